@@ -83,14 +83,14 @@ LabelEntry cornerCell() {
 
 std::vector<LayoutEntry> makeLayoutTable() {
     std::vector<LayoutEntry> table;
-    table.push_back(ShapeEntry{"Shape1", colour::green, 780, 2475, 615, 585});
+    table.push_back(Shape{"Shape1", colour::green, 780, 2475, 615, 585});
     table.push_back(equationLabel("Label5", " ", 1485, 6750, 975, 600, colour::white, 24));
     LabelEntry equals = equationLabel("Label4", "=", 2415, 6735, 975, 495, colour::yellow, 27.75);
     equals.BorderStyle.reset();  // the one equation label without a border
     table.push_back(equals);
     table.push_back(equationLabel("Label3", " ", 4830, 6750, 630, 600, colour::yellow, 24));
-    table.push_back(LineEntry{"Line2", 4380, 6825, 4485, 7080, colour::yellow, 3, false});
-    table.push_back(LineEntry{"Line1", 4500, 6825, 4380, 7065, colour::yellow, 3, false});
+    table.push_back(Line{"Line2", 4380, 6825, 4485, 7080, colour::yellow, 3, false});
+    table.push_back(Line{"Line1", 4500, 6825, 4380, 7065, colour::yellow, 3, false});
     table.push_back(equationLabel("Label2", " ", 3465, 6750, 615, 600, colour::yellow, 24));
     for (int column = 10; column >= 1; --column) {
         for (int row = 10; row >= 5; --row) table.push_back(cell(row, column));
@@ -161,15 +161,6 @@ grid::Label labelFrom(const LabelEntry& entry, const grid::Font& windowFont) {
     return label;
 }
 
-grid::Shape shapeFrom(const ShapeEntry& entry) {
-    return Shape{std::string(entry.name), entry.BorderColor, entry.Left, entry.Top, entry.Width, entry.Height};
-}
-
-grid::Line lineFrom(const LineEntry& entry) {
-    return Line{std::string(entry.name), entry.X1, entry.Y1, entry.X2, entry.Y2,
-                entry.BorderColor, entry.BorderWidth, entry.Visible.value_or(true)};
-}
-
 grid::Form1 buildForm1(const std::vector<LayoutEntry>& layout, const FormValues& values) {
     std::vector<Label> labels;
     std::optional<Shape> shape1;
@@ -178,11 +169,11 @@ grid::Form1 buildForm1(const std::vector<LayoutEntry>& layout, const FormValues&
     for (const LayoutEntry& entry : layout) {
         if (const auto* label = std::get_if<LabelEntry>(&entry)) {
             labels.push_back(labelFrom(*label, values.Font));
-        } else if (const auto* shape = std::get_if<ShapeEntry>(&entry)) {
-            shape1 = shapeFrom(*shape);
+        } else if (const auto* shape = std::get_if<Shape>(&entry)) {
+            shape1 = *shape;
         } else {
-            Line line = lineFrom(std::get<LineEntry>(entry));
-            (line.name == "Line1" ? line1 : line2) = std::move(line);
+            const Line& line = std::get<Line>(entry);
+            (line.name == "Line1" ? line1 : line2) = line;
         }
     }
     if (!shape1 || !line1 || !line2) throw std::invalid_argument("the layout lacks Shape1, Line1 or Line2");

@@ -38,27 +38,9 @@ struct LabelEntry {
     int TabIndex = 0;
 };
 
-struct ShapeEntry {
-    std::string_view name;
-    ColourWord BorderColor = 0;
-    Twip Left = 0;
-    Twip Top = 0;
-    Twip Width = 0;
-    Twip Height = 0;
-};
-
-struct LineEntry {
-    std::string_view name;
-    Twip X1 = 0;
-    Twip Y1 = 0;
-    Twip X2 = 0;
-    Twip Y2 = 0;
-    ColourWord BorderColor = 0;
-    int BorderWidth = 1;
-    std::optional<bool> Visible;
-};
-
-using LayoutEntry = std::variant<LabelEntry, ShapeEntry, LineEntry>;
+// The marker frame and the strokes store every value but their defaults, which
+// their element types already carry, so they are entries as they are.
+using LayoutEntry = std::variant<LabelEntry, grid::Shape, grid::Line>;
 
 // The 128 entries in their stored order.
 const std::vector<LayoutEntry>& layoutTable();
@@ -69,11 +51,9 @@ const grid::FormValues& formValues();
 // The one-line tooltip of the corner cell.
 extern const std::string_view kCornerToolTip;
 
-// An element with its stored values and the defaults for the rest. A label
-// that stores no font takes the window's.
+// A label with its stored values and the defaults for the rest. A label that
+// stores no font takes the window's.
 grid::Label labelFrom(const LabelEntry& entry, const grid::Font& windowFont);
-grid::Shape shapeFrom(const ShapeEntry& entry);
-grid::Line lineFrom(const LineEntry& entry);
 
 // The record as the window starts: every element from its entry, both
 // selection values Empty. Throws std::invalid_argument for a layout that

@@ -8,8 +8,6 @@
 using namespace testing_grid;
 using resources::LabelEntry;
 using resources::LayoutEntry;
-using resources::LineEntry;
-using resources::ShapeEntry;
 
 namespace {
 
@@ -169,8 +167,8 @@ TEST(LayoutTable, EveryPlaceIsWholePixelsInsideTheClientArea) {
     };
     for (const LayoutEntry& entry : resources::layoutTable()) {
         if (const auto* l = std::get_if<LabelEntry>(&entry)) inside(l->Left, l->Top, l->Left + l->Width, l->Top + l->Height, keyOf(entry));
-        if (const auto* s = std::get_if<ShapeEntry>(&entry)) inside(s->Left, s->Top, s->Left + s->Width, s->Top + s->Height, keyOf(entry));
-        if (const auto* l = std::get_if<LineEntry>(&entry)) inside(std::min(l->X1, l->X2), std::min(l->Y1, l->Y2), std::max(l->X1, l->X2), std::max(l->Y1, l->Y2), keyOf(entry));
+        if (const auto* s = std::get_if<grid::Shape>(&entry)) inside(s->Left, s->Top, s->Left + s->Width, s->Top + s->Height, keyOf(entry));
+        if (const auto* l = std::get_if<grid::Line>(&entry)) inside(std::min(l->X1, l->X2), std::min(l->Y1, l->Y2), std::max(l->X1, l->X2), std::max(l->Y1, l->Y2), keyOf(entry));
     }
     // The frame around the last cell a move can reach.
     inside(6180, 6060, 6180 + 615, 6060 + 585, "frame at (10, 10)");
