@@ -5,6 +5,9 @@
 
 #include <QGuiApplication>
 
+#include <string>
+
+#include "bench/client_area.h"
 #include "bench/drawing_surface.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +17,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
+    const QSize client = bench::clientSize();
+    benchmark::AddCustomContext("client_size", std::to_string(client.width()) + "x" + std::to_string(client.height()));
     benchmark::AddCustomContext("image_format", bench::formatName(bench::backingStoreFormat()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
