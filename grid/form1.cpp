@@ -84,36 +84,9 @@ Form1::Form1(FormValues values, std::vector<Label> labels, Shape shape1, Line li
     requireName(line2_.name, "Line2");
 }
 
-std::int16_t Form1::slotOf(ControlArray array, std::int16_t index) const {
-    if (index < 1 || index > kGridSize) return kNoSlot;
-    return slots_[static_cast<std::size_t>(array)][static_cast<std::size_t>(index)];
-}
-
 void Form1::raiseMissing(ControlArray array, std::int16_t index) const {
     raise("control array element " + std::to_string(index) + " of " + std::string(nameOf(array)) +
           " does not exist");
-}
-
-Label* Form1::find(ControlArray array, std::int16_t index) {
-    const std::int16_t slot = slotOf(array, index);
-    return slot == kNoSlot ? nullptr : &labels_[static_cast<std::size_t>(slot)];
-}
-
-const Label* Form1::find(ControlArray array, std::int16_t index) const {
-    const std::int16_t slot = slotOf(array, index);
-    return slot == kNoSlot ? nullptr : &labels_[static_cast<std::size_t>(slot)];
-}
-
-Label& Form1::element(ControlArray array, std::int16_t index) {
-    Label* label = find(array, index);
-    if (!label) raiseMissing(array, index);
-    return *label;
-}
-
-const Label& Form1::element(ControlArray array, std::int16_t index) const {
-    const Label* label = find(array, index);
-    if (!label) raiseMissing(array, index);
-    return *label;
 }
 
 void Form1::report(const std::string& element, std::optional<std::int16_t> index, Property property,
@@ -121,14 +94,12 @@ void Form1::report(const std::string& element, std::optional<std::int16_t> index
     observer_.callback(Write{element, index, property, std::move(value)});
 }
 
-void Form1::writeCaption(Label& label, std::string_view text) {
-    label.Caption.assign(text);
-    if (observer_.callback) report(label.name, label.Index, Property::Caption, label.Caption);
+void Form1::reportCaption(const Label& label) const {
+    report(label.name, label.Index, Property::Caption, label.Caption);
 }
 
-void Form1::writeBackColor(Label& label, ColourWord colour) {
-    label.BackColor = colour;
-    if (observer_.callback) report(label.name, label.Index, Property::BackColor, colourText(colour));
+void Form1::reportBackColor(const Label& label) const {
+    report(label.name, label.Index, Property::BackColor, colourText(label.BackColor));
 }
 
 void Form1::writeVisible(Label& label, bool visible) {

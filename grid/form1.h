@@ -48,10 +48,24 @@ public:
 
     // Lookups. find() reports a missing element with a null result and
     // touches nothing; element() raises a RunTimeError for it.
-    Label* find(ControlArray array, std::int16_t index);
-    const Label* find(ControlArray array, std::int16_t index) const;
-    Label& element(ControlArray array, std::int16_t index);
-    const Label& element(ControlArray array, std::int16_t index) const;
+    Label* find(ControlArray array, std::int16_t index) {
+        const std::int16_t slot = slotOf(array, index);
+        return slot == kNoSlot ? nullptr : &labels_[static_cast<std::size_t>(slot)];
+    }
+    const Label* find(ControlArray array, std::int16_t index) const {
+        const std::int16_t slot = slotOf(array, index);
+        return slot == kNoSlot ? nullptr : &labels_[static_cast<std::size_t>(slot)];
+    }
+    Label& element(ControlArray array, std::int16_t index) {
+        Label* label = find(array, index);
+        if (!label) raiseMissing(array, index);
+        return *label;
+    }
+    const Label& element(ControlArray array, std::int16_t index) const {
+        const Label* label = find(array, index);
+        if (!label) raiseMissing(array, index);
+        return *label;
+    }
 
     // Single elements by name; these always succeed.
     Label& Label1() { return labels_[label1_]; }
@@ -73,8 +87,14 @@ public:
 
     // Property operations. A write replaces the value at once and changes
     // nothing else; colour words are stored as given.
-    void writeCaption(Label& label, std::string_view text);
-    void writeBackColor(Label& label, ColourWord colour);
+    void writeCaption(Label& label, std::string_view text) {
+        label.Caption.assign(text);
+        if (observer_.callback) reportCaption(label);
+    }
+    void writeBackColor(Label& label, ColourWord colour) {
+        label.BackColor = colour;
+        if (observer_.callback) reportBackColor(label);
+    }
     void writeVisible(Label& label, bool visible);
     void writeVisible(Line& line, bool visible);
     float readLeft(const Label& label) const { return static_cast<float>(label.Left); }
@@ -108,7 +128,12 @@ private:
 
     void report(const std::string& element, std::optional<std::int16_t> index, Property property,
                 std::string value) const;
-    std::int16_t slotOf(ControlArray array, std::int16_t index) const;
+    std::int16_t slotOf(ControlArray array, std::int16_t index) const {
+        if (index < 1 || index > kGridSize) return kNoSlot;
+        return slots_[static_cast<std::size_t>(array)][static_cast<std::size_t>(index)];
+    }
+    void reportCaption(const Label& label) const;
+    void reportBackColor(const Label& label) const;
     [[noreturn]] void raiseMissing(ControlArray array, std::int16_t index) const;
 
     FormValues values_;

@@ -39,11 +39,12 @@ std::int16_t valueOf(SelectionValue value, const char* name) {
 // One pass per column of the block, each covering rows 1..rows.
 void paintProductBlock(Form1& form, std::int16_t rows) {
     const std::int16_t c = valueOf(form.SelectedColumn(), "SelectedColumn");
+    std::array<DecimalText, kGridSize + 1> multiples{};
     for (std::int16_t i = 1; i <= c; ++i) {
         for (std::int16_t r = 1; r <= rows; ++r) {
             form.writeBackColor(form.element(rowArray(r), i), colour::red);
-            const std::int16_t multiple = r == 1 ? c : product16(c, r);
-            form.writeCaption(form.element(rowArray(r), c), decimalText(multiple).view());
+            if (i == 1) multiples[r] = decimalText(r == 1 ? c : product16(c, r));
+            form.writeCaption(form.element(rowArray(r), c), multiples[r].view());
         }
     }
 }
@@ -101,7 +102,8 @@ void ShowProduct(Form1& form) {
 }
 
 float subtractMarkerOffset(float coordinate) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    constexpr int kFailures = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+    if (std::fetestexcept(kFailures)) std::feclearexcept(kFailures);
     // Volatile on both sides keeps the subtraction between the two status calls.
     volatile float operand = coordinate;
     volatile float difference = operand - kMarkerOffset;
