@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -20,6 +21,9 @@
 #include "ui/grid_widget.h"
 
 inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
+inline void PrintTo(const QRegion& region, std::ostream* out) {
+    for (const QRect& rect : region) *out << "(" << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height() << ") ";
+}
 
 namespace testing_ui {
 
