@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QStaticText>
 #include <QTextOption>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,11 +24,11 @@ const QString kFallbackFace = QStringLiteral("Liberation Sans");
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 // A face, size and weight of the record with its Qt font and the captions
-// already laid out in it.
+// already laid out in it, left to right [0] and right to left [1].
 struct FontEntry {
     grid::Font font;
     QFont qtFont;
-    std::unordered_map<std::string, QStaticText> captions;
+    std::array<std::unordered_map<std::string, QStaticText>, 2> captions;
 };
 
 QFont qtFontOf(const grid::Font& font) {
@@ -79,9 +80,10 @@ private:
 };
 
 const QStaticText& captionText(FontEntry& entry, const grid::Label& label) {
-    auto found = entry.captions.find(label.Caption);
-    if (found == entry.captions.end()) {
-        found = entry.captions.emplace(label.Caption, layOut(label.Caption, label.RightToLeft, entry.qtFont)).first;
+    auto& captions = entry.captions[label.RightToLeft ? 1 : 0];
+    auto found = captions.find(label.Caption);
+    if (found == captions.end()) {
+        found = captions.emplace(label.Caption, layOut(label.Caption, label.RightToLeft, entry.qtFont)).first;
     }
     return found->second;
 }
@@ -113,17 +115,30 @@ void drawCaption(QPainter& painter, const grid::Label& label, const QRect& insid
     if (!fits) painter.restore();
 }
 
-void drawLabel(QPainter& painter, const grid::Label& label, const QRect& rect, const QPalette& palette) {
+// A label's border is a single line in the button-text colour, inside its
+// rectangle.
+constexpr grid::ColourWord kBorderColour = grid::colour::buttonText;
+
+void drawFillAndBorder(QPainter& painter, const grid::Label& label, const QRect& rect, const QPalette& palette) {
+    const bool opaque = label.BackStyle == grid::BackStyle::opaque;
     const bool bordered = label.BorderStyle == grid::BorderStyle::fixedSingle;
-    const QRect inside = bordered ? rect.adjusted(1, 1, -1, -1) : rect;
-    if (bordered && label.BackStyle == grid::BackStyle::opaque) {
-        painter.fillRect(rect, colourOf(grid::colour::buttonText, palette));
-        painter.fillRect(inside, colourOf(label.BackColor, palette));
-    } else {
-        if (label.BackStyle == grid::BackStyle::opaque) painter.fillRect(rect, colourOf(label.BackColor, palette));
-        if (bordered) drawOutline(painter, rect, colourOf(grid::colour::buttonText, palette));
+    if (opaque && bordered) {
+        // Two fills, border colour and then the inside, cost less than a
+        // fill and four edges.
+        painter.fillRect(rect, colourOf(kBorderColour, palette));
+        painter.fillRect(rect.adjusted(1, 1, -1, -1), colourOf(label.BackColor, palette));
+    } else if (opaque) {
+        painter.fillRect(rect, colourOf(label.BackColor, palette));
+    } else if (bordered) {
+        drawOutline(painter, rect, colourOf(kBorderColour, palette));
     }
-    if (!showsNothing(label.Caption)) drawCaption(painter, label, inside, palette);
+}
+
+void drawLabel(QPainter& painter, const grid::Label& label, const QRect& rect, const QPalette& palette) {
+    drawFillAndBorder(painter, label, rect, palette);
+    if (showsNothing(label.Caption)) return;
+    const bool bordered = label.BorderStyle == grid::BorderStyle::fixedSingle;
+    drawCaption(painter, label, bordered ? rect.adjusted(1, 1, -1, -1) : rect, palette);
 }
 
 void drawLine(QPainter& painter, const grid::Line& line, const QPalette& palette) {
