@@ -1,0 +1,177 @@
+#include "ui/draw_form.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QStaticText>
+#include <QTextOption>
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/colours.h"
+#include "ui/geometry.h"
+
+namespace ui {
+
+namespace {
+
+// The stand-in for the record's face where that face is missing: its
+// metrics match Arial's, for which the layout's sizes were chosen.
+const QString kFallbackFace = QStringLiteral("Liberation Sans");
+
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+// A face, size and weight of the record with its Qt font and the captions
+// already laid out in it, left to right [0] and right to left [1].
+struct FontEntry {
+    grid::Font font;
+    QFont qtFont;
+    std::array<std::unordered_map<std::string, QStaticText>, 2> captions;
+};
+
+QFont qtFontOf(const grid::Font& font) {
+    QFont qtFont;
+    qtFont.setFamilies({QString::fromStdString(font.face), kFallbackFace});
+    // Pixel sizes are logical pixels, so high-DPI scaling enlarges them with
+    // everything else.
+    qtFont.setPixelSize(qRound(font.size * kPixelsPerPoint));
+    qtFont.setWeight(static_cast<QFont::Weight>(font.weight));
+    qtFont.setItalic(font.italic);
+    qtFont.setUnderline(font.underline);
+    qtFont.setStrikeOut(font.strikethrough);
+    return qtFont;
+}
+
+QStaticText layOut(const std::string& caption, bool rightToLeft, const QFont& font) {
+    QStaticText text(QString::fromStdString(caption));
+    text.setTextFormat(Qt::PlainText);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    text.setTextOption(option);
+    // Laid out now in its own font, so that its size is known before the
+    // first drawing.
+    text.prepare(QTransform(), font);
+    return text;
+}
+
+// The record uses four fonts and a few hundred captions at most, so the
+// cache only grows to that. It is emptied when the application ends, while
+// the font system still stands.
+class CaptionCache {
+public:
+    FontEntry& fontFor(const grid::Font& font) {
+        for (FontEntry& entry : fonts_) {
+            if (entry.font == font) return entry;
+        }
+        if (fonts_.empty()) qAddPostRoutine([] { instance().fonts_.clear(); });
+        return fonts_.emplace_back(FontEntry{font, qtFontOf(font), {}});
+    }
+
+    static CaptionCache& instance() {
+        static CaptionCache cache;
+        return cache;
+    }
+
+private:
+    std::vector<FontEntry> fonts_;
+};
+
+const QStaticText& captionText(FontEntry& entry, const grid::Label& label) {
+    auto& captions = entry.captions[label.RightToLeft ? 1 : 0];
+    auto found = captions.find(label.Caption);
+    if (found == captions.end()) {
+        found = captions.emplace(label.Caption, layOut(label.Caption, label.RightToLeft, entry.qtFont)).first;
+    }
+    return found->second;
+}
+
+bool showsNothing(const std::string& caption) { return caption.find_first_not_of(' ') == std::string::npos; }
+
+// A one-pixel line along the inside of each edge of `rect`.
+void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+    painter.fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
+}
+
+void drawCaption(QPainter& painter, const grid::Label& label, const QRect& inside, const QPalette& palette) {
+    FontEntry& entry = CaptionCache::instance().fontFor(label.Font);
+    const QStaticText& text = captionText(entry, label);
+    const QSizeF size = text.size();
+    const QPointF place(inside.x() + (inside.width() - size.width()) / 2,
+                        inside.y() + (inside.height() - size.height()) / 2);
+    const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
+    if (!fits) {
+        painter.save();
+        painter.setClipRect(inside, Qt::IntersectClip);
+    }
+    painter.setFont(entry.qtFont);
+    painter.setPen(colourOf(label.ForeColor, palette));
+    painter.drawStaticText(place, text);
+    if (!fits) painter.restore();
+}
+
+// A label's border is a single line in the button-text colour, inside its
+// rectangle.
+constexpr grid::ColourWord kBorderColour = grid::colour::buttonText;
+
+void drawFillAndBorder(QPainter& painter, const grid::Label& label, const QRect& rect, const QPalette& palette) {
+    const bool opaque = label.BackStyle == grid::BackStyle::opaque;
+    const bool bordered = label.BorderStyle == grid::BorderStyle::fixedSingle;
+    if (opaque && bordered) {
+        // Two fills, border colour and then the inside, cost less than a
+        // fill and four edges.
+        painter.fillRect(rect, colourOf(kBorderColour, palette));
+        painter.fillRect(rect.adjusted(1, 1, -1, -1), colourOf(label.BackColor, palette));
+    } else if (opaque) {
+        painter.fillRect(rect, colourOf(label.BackColor, palette));
+    } else if (bordered) {
+        drawOutline(painter, rect, colourOf(kBorderColour, palette));
+    }
+}
+
+void drawLabel(QPainter& painter, const grid::Label& label, const QRect& rect, const QPalette& palette) {
+    drawFillAndBorder(painter, label, rect, palette);
+    if (showsNothing(label.Caption)) return;
+    const bool bordered = label.BorderStyle == grid::BorderStyle::fixedSingle;
+    drawCaption(painter, label, bordered ? rect.adjusted(1, 1, -1, -1) : rect, palette);
+}
+
+void drawLine(QPainter& painter, const grid::Line& line, const QPalette& palette) {
+    // Through the centres of the end pixels, so that both ends are drawn.
+    const QPointF first(pixels(line.X1) + 0.5, pixels(line.Y1) + 0.5);
+    const QPointF second(pixels(line.X2) + 0.5, pixels(line.Y2) + 0.5);
+    painter.setPen(QPen(colourOf(line.BorderColor, palette), line.BorderWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(first, second);
+}
+
+}  // namespace
+
+void drawForm(QPainter& painter, const grid::Form1& form, const QRegion& region) {
+    const QPalette palette = QGuiApplication::palette();
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+
+    const QColor back = colourOf(form.values().BackColor, palette);
+    for (const QRect& rect : region) painter.fillRect(rect, back);
+
+    for (const grid::Label& label : form.labels()) {
+        if (!label.Visible) continue;
+        const QRect rect = pixelRect(label);
+        if (region.intersects(rect)) drawLabel(painter, label, rect, palette);
+    }
+    const grid::Shape& frame = form.Shape1();
+    if (frame.Visible && region.intersects(pixelRect(frame))) {
+        drawOutline(painter, pixelRect(frame), colourOf(frame.BorderColor, palette));
+    }
+    for (const grid::Line* line : {&form.Line1(), &form.Line2()}) {
+        if (line->Visible && region.intersects(pixelRect(*line))) drawLine(painter, *line, palette);
+    }
+    painter.restore();
+}
+
+}  // namespace ui
