@@ -2,6 +2,9 @@
 # The built program in a real X server: the picture at start, after the
 # pointer moves over cell (3, 7) and after a click on it.
 #   pointer_and_click_test.sh PROGRAM OUTPUT_DIR
+# The *_fill helpers print "x y", two arguments.
+# shellcheck disable=SC2046
+# shellcheck source=x_session.bash
 source "$(dirname "$0")/x_session.bash"
 
 # Pixels a little inside a label's top-left corner: inside its border, clear
@@ -59,13 +62,13 @@ check_clicked_3_7() {
   local row column
   for ((row = 1; row <= 3; row++)); do
     for ((column = 1; column <= 7; column++)); do
-      expect_pixel "cell ($row, $column) in the product block" $(cell_fill $row $column) "$RED"
+      expect_pixel "cell ($row, $column) in the product block" $(cell_fill "$row" "$column") "$RED"
     done
   done
   local outside
   for outside in "4 1" "4 7" "1 8" "3 8" "10 10"; do
     read -r row column <<<"$outside"
-    expect_pixel_not "cell ($row, $column) outside the product block" $(cell_fill $row $column) "$RED" "$GREEN"
+    expect_pixel_not "cell ($row, $column) outside the product block" $(cell_fill "$row" "$column") "$RED" "$GREEN"
   done
   # The multiplication sign stands between the row label (right edge 271)
   # and the column label (left edge 322).

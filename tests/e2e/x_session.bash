@@ -4,6 +4,9 @@
 # A test script calls  e2e_begin PROGRAM OUTPUT_DIR  first. The captures stay
 # in OUTPUT_DIR as PNG files (one per step, named after it) for a look when a
 # test fails; the program's and the X server's output go to *.log there.
+#
+# The names set here are used by the scripts that source this file.
+# shellcheck disable=SC2034
 
 set -euo pipefail
 
@@ -123,7 +126,7 @@ e2e_start_x() {
     for ((i = 0; i < 100; i++)); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
       lock_pid=''
-      [[ -r /tmp/.X$n-lock ]] && read -r lock_pid <"/tmp/.X$n-lock" || true
+      if [[ -r /tmp/.X$n-lock ]]; then read -r lock_pid <"/tmp/.X$n-lock" || true; fi
       if [[ $lock_pid == "$xvfb_pid" ]] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
         export DISPLAY=":$n"
         # Keep the pointer away from where the window will open, so that it
@@ -165,7 +168,7 @@ e2e_start_program() {
 e2e_update_geometry() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
+  window_x=$X window_y=$Y
 }
 
 e2e_program_alive() {
@@ -204,6 +207,7 @@ e2e_click() {
 e2e_capture() {  # name
   cap_png=$out/$1.png
   cap_rgb=$scratch/$1.rgb
+  rm -f "$cap_rgb"
   xwd -silent -id "$window" >"$scratch/capture.xwd" 2>/dev/null || return 1
   convert "xwd:$scratch/capture.xwd" -write "png:$cap_png" -depth 8 "rgb:$cap_rgb" 2>/dev/null || return 1
   read -r cap_width cap_height < <(identify -format '%w %h\n' "$cap_png") || return 1
@@ -246,6 +250,10 @@ e2e_settle() {  # name check-function [arguments...]
 
 pixel() {  # x y -> "r g b"
   local r g b
+  if (($1 < 0 || $2 < 0 || $1 >= cap_width || $2 >= cap_height)); then
+    echo "outside the ${cap_width} x ${cap_height} capture"
+    return
+  fi
   read -r r g b < <(od -An -v -tu1 -j $((($2 * cap_width + $1) * 3)) -N3 "$cap_rgb")
   echo "$r $g $b"
 }
