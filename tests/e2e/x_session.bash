@@ -127,11 +127,11 @@ e2e_start_x() {
       kill -0 "$xvfb_pid" 2>/dev/null || break
       lock_pid=''
       if [[ -r /tmp/.X$n-lock ]]; then read -r lock_pid <"/tmp/.X$n-lock" || true; fi
-      if [[ $lock_pid == "$xvfb_pid" ]] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      if [[ $lock_pid == "$xvfb_pid" ]] && DISPLAY=":$n" timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; then
         export DISPLAY=":$n"
         # Keep the pointer away from where the window will open, so that it
         # delivers no move before the test makes one.
-        xdotool mousemove --sync $((SCREEN_WIDTH - 1)) $((SCREEN_HEIGHT - 1))
+        timeout 10 xdotool mousemove --sync $((SCREEN_WIDTH - 1)) $((SCREEN_HEIGHT - 1))
         return 0
       fi
       sleep 0.1
@@ -208,8 +208,8 @@ e2e_capture() {  # name
   cap_png=$out/$1.png
   cap_rgb=$scratch/$1.rgb
   rm -f "$cap_rgb"
-  xwd -silent -id "$window" >"$scratch/capture.xwd" 2>/dev/null || return 1
-  convert "xwd:$scratch/capture.xwd" -write "png:$cap_png" -depth 8 "rgb:$cap_rgb" 2>/dev/null || return 1
+  timeout 10 xwd -silent -id "$window" >"$scratch/capture.xwd" 2>/dev/null || return 1
+  timeout 10 convert "xwd:$scratch/capture.xwd" -write "png:$cap_png" -depth 8 "rgb:$cap_rgb" 2>/dev/null || return 1
   read -r cap_width cap_height < <(identify -format '%w %h\n' "$cap_png") || return 1
 }
 
