@@ -54,7 +54,6 @@ int main(int argc, char* argv[]) {
 
     grid::Form1 form = resources::startForm1();
     ui::GridWidget window(form);
-    // The window icon from the resources is set on `window` here.
     window.show();
     application.exec();
     return 0;

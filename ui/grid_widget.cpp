@@ -13,6 +13,7 @@
 #include "grid/handlers.h"
 #include "ui/draw_form.h"
 #include "ui/geometry.h"
+#include "ui/window_icon.h"
 
 namespace ui {
 
@@ -27,6 +28,7 @@ const grid::RowBinding& bindingOf(CellAddress cell) {
 GridWidget::GridWidget(grid::Form1& form, QWidget* parent) : QWidget(parent), form_(form), shown_(form) {
     const grid::FormValues& values = form_.values();
     setWindowTitle(QString::fromStdString(values.Caption));
+    setWindowIcon(programIcon());
     // Reading order only: Qt mirrors no painted coordinate and no pointer
     // position of a widget that draws its own content.
     setLayoutDirection(values.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

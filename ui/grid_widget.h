@@ -18,7 +18,8 @@ class GridWidget : public QWidget {
 public:
     // The widget works on `form` for its whole life and runs nothing while
     // it is created, shown, resized or closed. It takes the title, the
-    // reading order and the size of its client area from the record.
+    // reading order and the size of its client area from the record, and
+    // carries the program's icon.
     explicit GridWidget(grid::Form1& form, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;

@@ -1,0 +1,13 @@
+#pragma once
+
+// The window's icon: the picture the program carries, at its true size.
+
+#include <QIcon>
+
+namespace ui {
+
+// Qt's own icon reader trusts the directory entry's one-byte sizes and would
+// read the 456 x 482 image as 200 x 226, so the program's reader decodes it.
+QIcon programIcon();
+
+}  // namespace ui
