@@ -143,6 +143,13 @@ public:
 
     bool exposed() const { return exposed_; }
 
+    // Qt drops a move to where the pointer already is, and an earlier window
+    // may have left it over a cell: start from a place off the grid.
+    void parkPointer() {
+        QTest::mouseMove(widget_.windowHandle(), kOffTheGrid);
+        QCoreApplication::processEvents();
+    }
+
     void deliver(Injection inject, Cell cell) {
         const int before = counter_.paints;
         inject(widget_.windowHandle(), centreOf(cell));
@@ -150,6 +157,8 @@ public:
     }
 
 private:
+    static constexpr QPoint kOffTheGrid{460, 485};
+
     QPoint centreOf(Cell cell) const {
         const grid::Label& label = form_.element(grid::rowArray(cell.row), static_cast<std::int16_t>(cell.column));
         return ui::pixelRect(label).center();
@@ -171,6 +180,7 @@ void EventToPixels(benchmark::State& state, Injection inject, std::array<Cell, 2
         return;
     }
     // The pointer enters the window and visits both cells beforehand.
+    window.parkPointer();
     for (const Cell& cell : cells) {
         window.deliver(injectMove, cell);
         if (inject != injectMove) window.deliver(inject, cell);
