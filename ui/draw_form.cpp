@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStaticText>
 #include <QTextOption>
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ui/colours.h"
@@ -31,9 +33,19 @@ struct FontEntry {
     std::array<std::unordered_map<std::string, QStaticText>, 2> captions;
 };
 
-QFont qtFontOf(const grid::Font& font) {
+// The families to ask Qt for: the record's face where the system has it,
+// then the stand-in; the stand-in alone where it lacks the face. Left in the
+// list, a missing face sends every font lookup on a costly search for a
+// substitute before the stand-in is tried.
+QStringList familiesFor(const std::string& face) {
+    const QString family = QString::fromStdString(face);
+    if (QFontDatabase::hasFamily(family)) return {family, kFallbackFace};
+    return {kFallbackFace};
+}
+
+QFont qtFontOf(const grid::Font& font, const QStringList& families) {
     QFont qtFont;
-    qtFont.setFamilies({QString::fromStdString(font.face), kFallbackFace});
+    qtFont.setFamilies(families);
     // Pixel sizes are logical pixels, so high-DPI scaling enlarges them with
     // everything else.
     qtFont.setPixelSize(qRound(font.size * kPixelsPerPoint));
@@ -67,7 +79,7 @@ public:
             if (entry.font == font) return entry;
         }
         if (fonts_.empty()) qAddPostRoutine([] { instance().fonts_.clear(); });
-        return fonts_.emplace_back(FontEntry{font, qtFontOf(font), {}});
+        return fonts_.emplace_back(FontEntry{font, qtFontOf(font, familiesOf(font.face)), {}});
     }
 
     static CaptionCache& instance() {
@@ -76,7 +88,16 @@ public:
     }
 
 private:
+    // The record's fonts share one face, so its families are looked up once.
+    const QStringList& familiesOf(const std::string& face) {
+        for (const auto& [known, families] : faces_) {
+            if (known == face) return families;
+        }
+        return faces_.emplace_back(face, familiesFor(face)).second;
+    }
+
     std::vector<FontEntry> fonts_;
+    std::vector<std::pair<std::string, QStringList>> faces_;
 };
 
 const QStaticText& captionText(FontEntry& entry, const grid::Label& label) {
@@ -149,27 +170,54 @@ void drawLine(QPainter& painter, const grid::Line& line, const QPalette& palette
     painter.drawLine(first, second);
 }
 
-}  // namespace
+// A visible label and the rectangle it covers.
+struct PlacedLabel {
+    const grid::Label* label;
+    QRect rect;
+};
 
-void drawForm(QPainter& painter, const grid::Form1& form, const QRegion& region) {
-    const QPalette palette = QGuiApplication::palette();
-    painter.save();
-    painter.setClipRegion(region, Qt::IntersectClip);
-
-    const QColor back = colourOf(form.values().BackColor, palette);
-    for (const QRect& rect : region) painter.fillRect(rect, back);
-
+// The visible labels that meet `bounds`; the others are not looked at again.
+std::vector<PlacedLabel> labelsMeeting(const grid::Form1& form, const QRect& bounds) {
+    std::vector<PlacedLabel> placed;
     for (const grid::Label& label : form.labels()) {
         if (!label.Visible) continue;
         const QRect rect = pixelRect(label);
-        if (region.intersects(rect)) drawLabel(painter, label, rect, palette);
+        if (rect.intersects(bounds)) placed.push_back({&label, rect});
+    }
+    return placed;
+}
+
+// One rectangle of the region: the back colour, then every element that
+// meets it. The painter is clipped to the rectangle.
+void drawPiece(QPainter& painter, const grid::Form1& form, const std::vector<PlacedLabel>& labels, const QRect& piece,
+               const QPalette& palette) {
+    painter.fillRect(piece, colourOf(form.values().BackColor, palette));
+    for (const PlacedLabel& placed : labels) {
+        if (placed.rect.intersects(piece)) drawLabel(painter, *placed.label, placed.rect, palette);
     }
     const grid::Shape& frame = form.Shape1();
-    if (frame.Visible && region.intersects(pixelRect(frame))) {
+    if (frame.Visible && pixelRect(frame).intersects(piece)) {
         drawOutline(painter, pixelRect(frame), colourOf(frame.BorderColor, palette));
     }
     for (const grid::Line* line : {&form.Line1(), &form.Line2()}) {
-        if (line->Visible && region.intersects(pixelRect(*line))) drawLine(painter, *line, palette);
+        if (line->Visible && pixelRect(*line).intersects(piece)) drawLine(painter, *line, palette);
+    }
+}
+
+}  // namespace
+
+// The region is drawn one rectangle at a time, each under a clip of that
+// rectangle alone. Painting through a clip of several rectangles, such as
+// the one a window paints a partial update through, sends every fill and
+// every glyph down the painter's slow path; a clip of one rectangle keeps
+// them on the fast one.
+void drawForm(QPainter& painter, const grid::Form1& form, const QRegion& region) {
+    const QPalette palette = QGuiApplication::palette();
+    const std::vector<PlacedLabel> labels = labelsMeeting(form, region.boundingRect());
+    painter.save();
+    for (const QRect& piece : region) {
+        painter.setClipRect(piece, Qt::ReplaceClip);
+        drawPiece(painter, form, labels, piece, palette);
     }
     painter.restore();
 }
