@@ -4,9 +4,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QStaticText>
-#include <QTextOption>
-#include <array>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,12 +26,20 @@ const QString kFallbackFace = QStringLiteral("Liberation Sans");
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
-// A face, size and weight of the record with its Qt font and the captions
-// already laid out in it, left to right [0] and right to left [1].
+// A caption laid out in its font: its glyphs with their places, the
+// baseline at the font's ascent, and the size of the line they make.
+struct LaidOutCaption {
+    QGlyphRun glyphs;
+    QSizeF size;
+};
+
+// A face, size and weight of the record with its Qt font, the font file's
+// own face at that size, and the captions already laid out in it.
 struct FontEntry {
     grid::Font font;
     QFont qtFont;
-    std::array<std::unordered_map<std::string, QStaticText>, 2> captions;
+    QRawFont rawFont;
+    std::unordered_map<std::string, LaidOutCaption> captions;
 };
 
 // The families to ask Qt for: the record's face where the system has it,
@@ -56,17 +65,31 @@ QFont qtFontOf(const grid::Font& font, const QStringList& families) {
     return qtFont;
 }
 
-QStaticText layOut(const std::string& caption, bool rightToLeft, const QFont& font) {
-    QStaticText text(QString::fromStdString(caption));
-    text.setTextFormat(Qt::PlainText);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    text.setTextOption(option);
-    // Laid out now in its own font, so that its size is known before the
-    // first drawing.
-    text.prepare(QTransform(), font);
-    return text;
+// Captions are numbers, "*", "=" or blanks: one glyph per character, side
+// by side at their advances, which no pair of them adjusts and which read
+// the same in either reading order. So they are laid out straight from the
+// font, without Qt's general text layout and its shaping engine, which
+// would cost more memory than the whole rest of the drawing. The line is
+// as wide as the advances plus any ink of the last glyph beyond its own,
+// and as tall as the font's line spacing, rounded up to whole pixels.
+LaidOutCaption layOut(const std::string& caption, const QFont& font, const QRawFont& rawFont) {
+    const QString text = QString::fromStdString(caption);
+    const QList<quint32> glyphs = rawFont.glyphIndexesForString(text);
+    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> places;
+    places.reserve(advances.size());
+    qreal width = 0;
+    for (const QPointF& advance : advances) {
+        places.append(QPointF(width, rawFont.ascent()));
+        width += advance.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFont);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    const qreal overhang = text.isEmpty() ? 0 : qMax(0.0, -QFontMetricsF(font).rightBearing(text.back()));
+    const qreal height = std::ceil(rawFont.ascent() + rawFont.descent() + rawFont.leading());
+    return {run, QSizeF(width + overhang, height)};
 }
 
 // The record uses four fonts and a few hundred captions at most, so the
@@ -79,7 +102,8 @@ public:
             if (entry.font == font) return entry;
         }
         if (fonts_.empty()) qAddPostRoutine([] { instance().fonts_.clear(); });
-        return fonts_.emplace_back(FontEntry{font, qtFontOf(font, familiesOf(font.face)), {}});
+        const QFont qtFont = qtFontOf(font, familiesOf(font.face));
+        return fonts_.emplace_back(FontEntry{font, qtFont, QRawFont::fromFont(qtFont), {}});
     }
 
     static CaptionCache& instance() {
@@ -100,11 +124,10 @@ private:
     std::vector<std::pair<std::string, QStringList>> faces_;
 };
 
-const QStaticText& captionText(FontEntry& entry, const grid::Label& label) {
-    auto& captions = entry.captions[label.RightToLeft ? 1 : 0];
-    auto found = captions.find(label.Caption);
-    if (found == captions.end()) {
-        found = captions.emplace(label.Caption, layOut(label.Caption, label.RightToLeft, entry.qtFont)).first;
+const LaidOutCaption& captionText(FontEntry& entry, const grid::Label& label) {
+    auto found = entry.captions.find(label.Caption);
+    if (found == entry.captions.end()) {
+        found = entry.captions.emplace(label.Caption, layOut(label.Caption, entry.qtFont, entry.rawFont)).first;
     }
     return found->second;
 }
@@ -121,8 +144,8 @@ void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
 
 void drawCaption(QPainter& painter, const grid::Label& label, const QRect& inside, const QPalette& palette) {
     FontEntry& entry = CaptionCache::instance().fontFor(label.Font);
-    const QStaticText& text = captionText(entry, label);
-    const QSizeF size = text.size();
+    const LaidOutCaption& text = captionText(entry, label);
+    const QSizeF size = text.size;
     const QPointF place(inside.x() + (inside.width() - size.width()) / 2,
                         inside.y() + (inside.height() - size.height()) / 2);
     const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
@@ -130,9 +153,8 @@ void drawCaption(QPainter& painter, const grid::Label& label, const QRect& insid
         painter.save();
         painter.setClipRect(inside, Qt::IntersectClip);
     }
-    painter.setFont(entry.qtFont);
     painter.setPen(colourOf(label.ForeColor, palette));
-    painter.drawStaticText(place, text);
+    painter.drawGlyphRun(place, text.glyphs);
     if (!fits) painter.restore();
 }
 
