@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
 #include <cmath>
 #include <string>
@@ -68,10 +68,10 @@ QFont qtFontOf(const grid::Font& font, const QStringList& families) {
 // Captions are numbers, "*", "=" or blanks: one glyph per character, side
 // by side at their advances, which no pair of them adjusts and which read
 // the same in either reading order. So they are laid out straight from the
-// font, without Qt's general text layout and its shaping engine, which
-// would cost more memory than the whole rest of the drawing. The line is
-// as wide as the advances plus any ink of the last glyph beyond its own,
-// and as tall as the font's line spacing, rounded up to whole pixels.
+// font, without Qt's general text layout and its shaping engine, whose code
+// and tables would add over a megabyte to the program at start-up. The
+// line is as wide as the advances plus any ink of the last glyph beyond its
+// own, and as tall as the font's line spacing, rounded up to whole pixels.
 LaidOutCaption layOut(const std::string& caption, const QFont& font, const QRawFont& rawFont) {
     const QString text = QString::fromStdString(caption);
     const QList<quint32> glyphs = rawFont.glyphIndexesForString(text);
