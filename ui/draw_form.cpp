@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -33,11 +32,10 @@ struct LaidOutCaption {
     QSizeF size;
 };
 
-// A face, size and weight of the record with its Qt font, the font file's
-// own face at that size, and the captions already laid out in it.
+// A face, size and weight of the record with the font file's face that
+// draws it, at its size, and the captions already laid out in it.
 struct FontEntry {
     grid::Font font;
-    QFont qtFont;
     QRawFont rawFont;
     std::unordered_map<std::string, LaidOutCaption> captions;
 };
@@ -52,12 +50,20 @@ QStringList familiesFor(const std::string& face) {
     return {kFallbackFace};
 }
 
+// Pixel sizes are logical pixels, so high-DPI scaling enlarges them with
+// everything else.
+int pixelSizeOf(const grid::Font& font) { return qRound(font.size * kPixelsPerPoint); }
+
+bool differsOnlyInSize(const grid::Font& a, const grid::Font& b) {
+    grid::Font resized = a;
+    resized.size = b.size;
+    return resized == b;
+}
+
 QFont qtFontOf(const grid::Font& font, const QStringList& families) {
     QFont qtFont;
     qtFont.setFamilies(families);
-    // Pixel sizes are logical pixels, so high-DPI scaling enlarges them with
-    // everything else.
-    qtFont.setPixelSize(qRound(font.size * kPixelsPerPoint));
+    qtFont.setPixelSize(pixelSizeOf(font));
     qtFont.setWeight(static_cast<QFont::Weight>(font.weight));
     qtFont.setItalic(font.italic);
     qtFont.setUnderline(font.underline);
@@ -71,8 +77,9 @@ QFont qtFontOf(const grid::Font& font, const QStringList& families) {
 // font, without Qt's general text layout and its shaping engine, whose code
 // and tables would add over a megabyte to the program at start-up. The
 // line is as wide as the advances plus any ink of the last glyph beyond its
-// own, and as tall as the font's line spacing, rounded up to whole pixels.
-LaidOutCaption layOut(const std::string& caption, const QFont& font, const QRawFont& rawFont) {
+// own whole-pixel advance, and as tall as the font's line spacing, rounded
+// up to whole pixels.
+LaidOutCaption layOut(const std::string& caption, const grid::Font& font, const QRawFont& rawFont) {
     const QString text = QString::fromStdString(caption);
     const QList<quint32> glyphs = rawFont.glyphIndexesForString(text);
     const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(glyphs);
@@ -87,7 +94,10 @@ LaidOutCaption layOut(const std::string& caption, const QFont& font, const QRawF
     run.setRawFont(rawFont);
     run.setGlyphIndexes(glyphs);
     run.setPositions(places);
-    const qreal overhang = text.isEmpty() ? 0 : qMax(0.0, -QFontMetricsF(font).rightBearing(text.back()));
+    run.setUnderline(font.underline);
+    run.setStrikeOut(font.strikethrough);
+    const qreal overhang =
+        glyphs.isEmpty() ? 0 : qMax(0.0, rawFont.boundingRect(glyphs.back()).right() - qRound(advances.back().x()));
     const qreal height = std::ceil(rawFont.ascent() + rawFont.descent() + rawFont.leading());
     return {run, QSizeF(width + overhang, height)};
 }
@@ -102,8 +112,7 @@ public:
             if (entry.font == font) return entry;
         }
         if (fonts_.empty()) qAddPostRoutine([] { instance().fonts_.clear(); });
-        const QFont qtFont = qtFontOf(font, familiesOf(font.face));
-        return fonts_.emplace_back(FontEntry{font, qtFont, QRawFont::fromFont(qtFont), {}});
+        return fonts_.emplace_back(FontEntry{font, rawFontFor(font), {}});
     }
 
     static CaptionCache& instance() {
@@ -112,6 +121,19 @@ public:
     }
 
 private:
+    // Finding a face through Qt's font matching costs far more than taking
+    // one already found at another size, so fonts that differ in size alone
+    // share the first one found.
+    QRawFont rawFontFor(const grid::Font& font) {
+        for (const FontEntry& entry : fonts_) {
+            if (!differsOnlyInSize(entry.font, font)) continue;
+            QRawFont resized = entry.rawFont;
+            resized.setPixelSize(pixelSizeOf(font));
+            return resized;
+        }
+        return QRawFont::fromFont(qtFontOf(font, familiesOf(font.face)));
+    }
+
     // The record's fonts share one face, so its families are looked up once.
     const QStringList& familiesOf(const std::string& face) {
         for (const auto& [known, families] : faces_) {
@@ -127,7 +149,7 @@ private:
 const LaidOutCaption& captionText(FontEntry& entry, const grid::Label& label) {
     auto found = entry.captions.find(label.Caption);
     if (found == entry.captions.end()) {
-        found = entry.captions.emplace(label.Caption, layOut(label.Caption, entry.qtFont, entry.rawFont)).first;
+        found = entry.captions.emplace(label.Caption, layOut(label.Caption, entry.font, entry.rawFont)).first;
     }
     return found->second;
 }
