@@ -9,7 +9,6 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "ui/colours.h"
@@ -131,19 +130,10 @@ private:
             resized.setPixelSize(pixelSizeOf(font));
             return resized;
         }
-        return QRawFont::fromFont(qtFontOf(font, familiesOf(font.face)));
-    }
-
-    // The record's fonts share one face, so its families are looked up once.
-    const QStringList& familiesOf(const std::string& face) {
-        for (const auto& [known, families] : faces_) {
-            if (known == face) return families;
-        }
-        return faces_.emplace_back(face, familiesFor(face)).second;
+        return QRawFont::fromFont(qtFontOf(font, familiesFor(font.face)));
     }
 
     std::vector<FontEntry> fonts_;
-    std::vector<std::pair<std::string, QStringList>> faces_;
 };
 
 const LaidOutCaption& captionText(FontEntry& entry, const grid::Label& label) {
