@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <string>
 
@@ -13,10 +13,11 @@
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
-    QGuiApplication app(argc, argv);
+    // Widgets, for the benchmarks that drive a shown window.
+    QApplication app(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
+    benchmark::AddCustomContext("qt_platform", QApplication::platformName().toStdString());
     const QSize client = bench::clientSize();
     benchmark::AddCustomContext("client_size", std::to_string(client.width()) + "x" + std::to_string(client.height()));
     benchmark::AddCustomContext("image_format", bench::formatName(bench::backingStoreFormat()));

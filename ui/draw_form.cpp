@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGuiApplication>
-#include <QStaticText>
-#include <QTextOption>
-#include <array>
+#include <QRawFont>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,20 +24,45 @@ const QString kFallbackFace = QStringLiteral("Liberation Sans");
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
-// A face, size and weight of the record with its Qt font and the captions
-// already laid out in it, left to right [0] and right to left [1].
-struct FontEntry {
-    grid::Font font;
-    QFont qtFont;
-    std::array<std::unordered_map<std::string, QStaticText>, 2> captions;
+// A caption laid out in its font: its glyphs with their places, the
+// baseline at the font's ascent, and the size of the line they make.
+struct LaidOutCaption {
+    QGlyphRun glyphs;
+    QSizeF size;
 };
 
-QFont qtFontOf(const grid::Font& font) {
+// A face, size and weight of the record with the font file's face that
+// draws it, at its size, and the captions already laid out in it.
+struct FontEntry {
+    grid::Font font;
+    QRawFont rawFont;
+    std::unordered_map<std::string, LaidOutCaption> captions;
+};
+
+// The families to ask Qt for: the record's face where the system has it,
+// then the stand-in; the stand-in alone where it lacks the face. Left in the
+// list, a missing face sends every font lookup on a costly search for a
+// substitute before the stand-in is tried.
+QStringList familiesFor(const std::string& face) {
+    const QString family = QString::fromStdString(face);
+    if (QFontDatabase::hasFamily(family)) return {family, kFallbackFace};
+    return {kFallbackFace};
+}
+
+// Pixel sizes are logical pixels, so high-DPI scaling enlarges them with
+// everything else.
+int pixelSizeOf(const grid::Font& font) { return qRound(font.size * kPixelsPerPoint); }
+
+bool differsOnlyInSize(const grid::Font& a, const grid::Font& b) {
+    grid::Font resized = a;
+    resized.size = b.size;
+    return resized == b;
+}
+
+QFont qtFontOf(const grid::Font& font, const QStringList& families) {
     QFont qtFont;
-    qtFont.setFamilies({QString::fromStdString(font.face), kFallbackFace});
-    // Pixel sizes are logical pixels, so high-DPI scaling enlarges them with
-    // everything else.
-    qtFont.setPixelSize(qRound(font.size * kPixelsPerPoint));
+    qtFont.setFamilies(families);
+    qtFont.setPixelSize(pixelSizeOf(font));
     qtFont.setWeight(static_cast<QFont::Weight>(font.weight));
     qtFont.setItalic(font.italic);
     qtFont.setUnderline(font.underline);
@@ -44,17 +70,35 @@ QFont qtFontOf(const grid::Font& font) {
     return qtFont;
 }
 
-QStaticText layOut(const std::string& caption, bool rightToLeft, const QFont& font) {
-    QStaticText text(QString::fromStdString(caption));
-    text.setTextFormat(Qt::PlainText);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    text.setTextOption(option);
-    // Laid out now in its own font, so that its size is known before the
-    // first drawing.
-    text.prepare(QTransform(), font);
-    return text;
+// Captions are numbers, "*", "=" or blanks: one glyph per character, side
+// by side at their advances, which no pair of them adjusts and which read
+// the same in either reading order. So they are laid out straight from the
+// font, without Qt's general text layout and its shaping engine, whose code
+// and tables would add over a megabyte to the program at start-up. The
+// line is as wide as the advances plus any ink of the last glyph beyond its
+// own whole-pixel advance, and as tall as the font's line spacing, rounded
+// up to whole pixels.
+LaidOutCaption layOut(const std::string& caption, const grid::Font& font, const QRawFont& rawFont) {
+    const QString text = QString::fromStdString(caption);
+    const QList<quint32> glyphs = rawFont.glyphIndexesForString(text);
+    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> places;
+    places.reserve(advances.size());
+    qreal width = 0;
+    for (const QPointF& advance : advances) {
+        places.append(QPointF(width, rawFont.ascent()));
+        width += advance.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFont);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    run.setUnderline(font.underline);
+    run.setStrikeOut(font.strikethrough);
+    const qreal overhang =
+        glyphs.isEmpty() ? 0 : qMax(0.0, rawFont.boundingRect(glyphs.back()).right() - qRound(advances.back().x()));
+    const qreal height = std::ceil(rawFont.ascent() + rawFont.descent() + rawFont.leading());
+    return {run, QSizeF(width + overhang, height)};
 }
 
 // The record uses four fonts and a few hundred captions at most, so the
@@ -67,7 +111,7 @@ public:
             if (entry.font == font) return entry;
         }
         if (fonts_.empty()) qAddPostRoutine([] { instance().fonts_.clear(); });
-        return fonts_.emplace_back(FontEntry{font, qtFontOf(font), {}});
+        return fonts_.emplace_back(FontEntry{font, rawFontFor(font), {}});
     }
 
     static CaptionCache& instance() {
@@ -76,14 +120,26 @@ public:
     }
 
 private:
+    // Finding a face through Qt's font matching costs far more than taking
+    // one already found at another size, so fonts that differ in size alone
+    // share the first one found.
+    QRawFont rawFontFor(const grid::Font& font) {
+        for (const FontEntry& entry : fonts_) {
+            if (!differsOnlyInSize(entry.font, font)) continue;
+            QRawFont resized = entry.rawFont;
+            resized.setPixelSize(pixelSizeOf(font));
+            return resized;
+        }
+        return QRawFont::fromFont(qtFontOf(font, familiesFor(font.face)));
+    }
+
     std::vector<FontEntry> fonts_;
 };
 
-const QStaticText& captionText(FontEntry& entry, const grid::Label& label) {
-    auto& captions = entry.captions[label.RightToLeft ? 1 : 0];
-    auto found = captions.find(label.Caption);
-    if (found == captions.end()) {
-        found = captions.emplace(label.Caption, layOut(label.Caption, label.RightToLeft, entry.qtFont)).first;
+const LaidOutCaption& captionText(FontEntry& entry, const grid::Label& label) {
+    auto found = entry.captions.find(label.Caption);
+    if (found == entry.captions.end()) {
+        found = entry.captions.emplace(label.Caption, layOut(label.Caption, entry.font, entry.rawFont)).first;
     }
     return found->second;
 }
@@ -100,8 +156,8 @@ void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
 
 void drawCaption(QPainter& painter, const grid::Label& label, const QRect& inside, const QPalette& palette) {
     FontEntry& entry = CaptionCache::instance().fontFor(label.Font);
-    const QStaticText& text = captionText(entry, label);
-    const QSizeF size = text.size();
+    const LaidOutCaption& text = captionText(entry, label);
+    const QSizeF size = text.size;
     const QPointF place(inside.x() + (inside.width() - size.width()) / 2,
                         inside.y() + (inside.height() - size.height()) / 2);
     const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
@@ -109,9 +165,8 @@ void drawCaption(QPainter& painter, const grid::Label& label, const QRect& insid
         painter.save();
         painter.setClipRect(inside, Qt::IntersectClip);
     }
-    painter.setFont(entry.qtFont);
     painter.setPen(colourOf(label.ForeColor, palette));
-    painter.drawStaticText(place, text);
+    painter.drawGlyphRun(place, text.glyphs);
     if (!fits) painter.restore();
 }
 
@@ -149,27 +204,54 @@ void drawLine(QPainter& painter, const grid::Line& line, const QPalette& palette
     painter.drawLine(first, second);
 }
 
-}  // namespace
+// A visible label and the rectangle it covers.
+struct PlacedLabel {
+    const grid::Label* label;
+    QRect rect;
+};
 
-void drawForm(QPainter& painter, const grid::Form1& form, const QRegion& region) {
-    const QPalette palette = QGuiApplication::palette();
-    painter.save();
-    painter.setClipRegion(region, Qt::IntersectClip);
-
-    const QColor back = colourOf(form.values().BackColor, palette);
-    for (const QRect& rect : region) painter.fillRect(rect, back);
-
+// The visible labels that meet `bounds`; the others are not looked at again.
+std::vector<PlacedLabel> labelsMeeting(const grid::Form1& form, const QRect& bounds) {
+    std::vector<PlacedLabel> placed;
     for (const grid::Label& label : form.labels()) {
         if (!label.Visible) continue;
         const QRect rect = pixelRect(label);
-        if (region.intersects(rect)) drawLabel(painter, label, rect, palette);
+        if (rect.intersects(bounds)) placed.push_back({&label, rect});
+    }
+    return placed;
+}
+
+// One rectangle of the region: the back colour, then every element that
+// meets it. The painter is clipped to the rectangle.
+void drawPiece(QPainter& painter, const grid::Form1& form, const std::vector<PlacedLabel>& labels, const QRect& piece,
+               const QPalette& palette) {
+    painter.fillRect(piece, colourOf(form.values().BackColor, palette));
+    for (const PlacedLabel& placed : labels) {
+        if (placed.rect.intersects(piece)) drawLabel(painter, *placed.label, placed.rect, palette);
     }
     const grid::Shape& frame = form.Shape1();
-    if (frame.Visible && region.intersects(pixelRect(frame))) {
+    if (frame.Visible && pixelRect(frame).intersects(piece)) {
         drawOutline(painter, pixelRect(frame), colourOf(frame.BorderColor, palette));
     }
     for (const grid::Line* line : {&form.Line1(), &form.Line2()}) {
-        if (line->Visible && region.intersects(pixelRect(*line))) drawLine(painter, *line, palette);
+        if (line->Visible && pixelRect(*line).intersects(piece)) drawLine(painter, *line, palette);
+    }
+}
+
+}  // namespace
+
+// The region is drawn one rectangle at a time, each under a clip of that
+// rectangle alone. Painting through a clip of several rectangles, such as
+// the one a window paints a partial update through, sends every fill and
+// every glyph down the painter's slow path; a clip of one rectangle keeps
+// them on the fast one.
+void drawForm(QPainter& painter, const grid::Form1& form, const QRegion& region) {
+    const QPalette palette = QGuiApplication::palette();
+    const std::vector<PlacedLabel> labels = labelsMeeting(form, region.boundingRect());
+    painter.save();
+    for (const QRect& piece : region) {
+        painter.setClipRect(piece, Qt::ReplaceClip);
+        drawPiece(painter, form, labels, piece, palette);
     }
     painter.restore();
 }
