@@ -1,5 +1,6 @@
 #include "resources/icon_file.h"
 
+#include <algorithm>
 #include <string>
 
 namespace resources {
@@ -124,42 +125,77 @@ BitmapLayout bitmapLayout(std::span<const unsigned char> image, const DirectoryE
     return layout;
 }
 
+// The first image of a file and its layout, both checked.
+struct CheckedImage {
+    std::span<const unsigned char> bytes;
+    BitmapLayout layout;
+};
+
+CheckedImage checkedImage(std::span<const unsigned char> file) {
+    const DirectoryEntry entry = firstEntry(file);
+    const auto image = file.subspan(entry.offset, entry.size);
+    return {image, bitmapLayout(image, entry)};
+}
+
+std::size_t pixelCount(const BitmapLayout& layout) {
+    return static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height);
+}
+
 // Bitmap rows run from the bottom up, each pixel blue, green, red; a set
-// mask bit makes its pixel clear.
-IconImage decode(std::span<const unsigned char> image, const BitmapLayout& layout) {
-    // bitmapLayout has checked that all of this lies inside `image`.
+// mask bit makes its pixel clear. Returns whether every pixel is opaque.
+bool decode(const CheckedImage& checked, std::span<std::uint32_t> pixels) {
+    // bitmapLayout has checked that all of this lies inside the image.
+    const BitmapLayout& layout = checked.layout;
     const auto colourRowSize = static_cast<std::size_t>(layout.colourRowSize);
     const auto maskRowSize = static_cast<std::size_t>(layout.maskRowSize);
     const auto colourSize = static_cast<std::size_t>(layout.colourSize());
-    const auto colour = image.subspan(kBitmapHeaderSize, colourSize);
-    const auto mask = image.subspan(kBitmapHeaderSize + colourSize, static_cast<std::size_t>(layout.maskSize()));
+    const auto colour = checked.bytes.subspan(kBitmapHeaderSize, colourSize);
+    const auto mask = checked.bytes.subspan(kBitmapHeaderSize + colourSize, static_cast<std::size_t>(layout.maskSize()));
+    const auto width = static_cast<std::size_t>(layout.width);
 
-    IconImage result;
-    result.width = layout.width;
-    result.height = layout.height;
-    result.pixels.reserve(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height));
+    bool opaque = true;
     for (int y = 0; y < layout.height; ++y) {
         const auto stored = static_cast<std::size_t>(layout.height - 1 - y);
-        const auto colourRow = colour.subspan(stored * colourRowSize, colourRowSize);
-        const auto maskRow = mask.subspan(stored * maskRowSize, maskRowSize);
-        for (std::size_t x = 0; x < static_cast<std::size_t>(layout.width); ++x) {
-            const bool clear = (maskRow[x / 8] >> (7 - x % 8) & 1u) != 0;
-            const std::uint32_t alpha = clear ? 0x00u : 0xFFu;
-            const std::uint32_t blue = colourRow[3 * x];
-            const std::uint32_t green = colourRow[3 * x + 1];
-            const std::uint32_t red = colourRow[3 * x + 2];
-            result.pixels.push_back(alpha << 24 | red << 16 | green << 8 | blue);
+        const unsigned char* bgr = colour.data() + stored * colourRowSize;
+        const unsigned char* maskRow = mask.data() + stored * maskRowSize;
+        std::uint32_t* out = pixels.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x, bgr += 3) {
+            out[x] = 0xFF000000u | std::uint32_t{bgr[2]} << 16 | std::uint32_t{bgr[1]} << 8 | bgr[0];
+        }
+        for (std::size_t byte = 0; byte < (width + 7) / 8; ++byte) {
+            if (maskRow[byte] == 0) continue;  // eight opaque pixels, the usual case
+            opaque = false;
+            for (std::size_t x = byte * 8; x < std::min(width, byte * 8 + 8); ++x) {
+                if (maskRow[byte] >> (7 - x % 8) & 1u) out[x] &= 0x00FFFFFFu;
+            }
         }
     }
-    return result;
+    return opaque;
 }
 
 }  // namespace
 
+IconSize readIconSize(std::span<const unsigned char> file) {
+    const BitmapLayout layout = checkedImage(file).layout;
+    return {layout.width, layout.height};
+}
+
+bool decodeIcon(std::span<const unsigned char> file, std::span<std::uint32_t> pixels) {
+    const CheckedImage checked = checkedImage(file);
+    if (pixels.size() != pixelCount(checked.layout)) {
+        reject("wrong sizes: room for " + text(pixels.size()) + " pixels given for " + text(pixelCount(checked.layout)));
+    }
+    return decode(checked, pixels);
+}
+
 IconImage readIconFile(std::span<const unsigned char> file) {
-    const DirectoryEntry entry = firstEntry(file);
-    const auto image = file.subspan(entry.offset, entry.size);
-    return decode(image, bitmapLayout(image, entry));
+    const CheckedImage checked = checkedImage(file);
+    IconImage result;
+    result.width = checked.layout.width;
+    result.height = checked.layout.height;
+    result.pixels.resize(pixelCount(checked.layout));
+    decode(checked, result.pixels);
+    return result;
 }
 
 }  // namespace resources

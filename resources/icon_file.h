@@ -31,6 +31,22 @@ struct IconImage {
     }
 };
 
+struct IconSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The true size of the first image of an icon file, from its bitmap header.
+// Throws IconFileError for a file that readIconFile would not accept.
+IconSize readIconSize(std::span<const unsigned char> file);
+
+// Decodes the first image into `pixels`, which must hold width * height
+// pixels of the size readIconSize gives, rows from the top as in IconImage,
+// and tells whether every pixel is opaque. Throws IconFileError for a file
+// it does not accept, or for a destination of another size; never reads
+// outside `file`.
+bool decodeIcon(std::span<const unsigned char> file, std::span<std::uint32_t> pixels);
+
 // Reads the first image of an icon file. Throws IconFileError for a file it
 // does not accept; never reads outside `file`.
 IconImage readIconFile(std::span<const unsigned char> file);

@@ -106,6 +106,21 @@ TEST(IconReader, TakesTheTrueSizeFromTheBitmapHeader) {
     EXPECT_EQ(image.pixels.size(), 456u * 482u);
 }
 
+TEST(IconReader, DecodesIntoACallersBufferOfTheTrueSizeOnly) {
+    const resources::IconSize size = resources::readIconSize(builtIcon());
+    EXPECT_EQ(size.width, 456);
+    EXPECT_EQ(size.height, 482);
+    std::vector<std::uint32_t> pixels(456u * 482u);
+    resources::decodeIcon(builtIcon(), pixels);
+    EXPECT_EQ(pixels, resources::readIconFile(builtIcon()).pixels);
+
+    std::vector<std::uint32_t> tooSmall(200u * 226u);
+    EXPECT_THROW(resources::decodeIcon(builtIcon(), tooSmall), resources::IconFileError);
+    Bytes truncated = builtIcon();
+    truncated.resize(1000);
+    EXPECT_THROW(resources::readIconSize(truncated), resources::IconFileError);
+}
+
 TEST(IconReader, ReturnsRowsFromTheTopAsOpaqueRgb) {
     // Distinct colours in the corners and one inner pixel, so that a flipped
     // row order or swapped channels show.

@@ -1,6 +1,9 @@
 #include "ui/window_icon.h"
 
+#include <QIconEngine>
+#include <span>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include "resources/app_icon.h"
@@ -8,11 +11,54 @@
 
 namespace ui {
 
-QIcon programIcon() {
-    const resources::IconImage icon = resources::readIconFile(resources::appIconFile());
-    const QImage image(reinterpret_cast<const uchar*>(icon.pixels.data()), icon.width, icon.height,
-                       icon.width * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32);
-    return QIcon(QPixmap::fromImage(image));  // the pixmap takes its own copy of the pixels
+namespace {
+
+// The picture at its true size, decoded from the program's icon file.
+QImage decodeProgramIcon() {
+    const resources::IconSize size = resources::readIconSize(resources::appIconFile());
+    QImage image(size.width, size.height, QImage::Format_ARGB32);
+    // A 32-bit image's rows follow each other without padding.
+    const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+    const std::span<std::uint32_t> pixels(reinterpret_cast<std::uint32_t*>(image.bits()), count);
+    // An icon with no clear pixel needs no alpha, which spares the
+    // windowing system's conversions of it.
+    if (resources::decodeIcon(resources::appIconFile(), pixels)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
+
+// Decodes the picture whenever the windowing system asks for it instead of
+// keeping a decoded copy for the life of the window: the system keeps its
+// own, and the file stays in the program anyway.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return trueSize().scaled(size, Qt::KeepAspectRatio).boundedTo(trueSize());
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {trueSize()}; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QImage image = decodeProgramIcon();
+        if (size != image.size()) image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawImage(rect, decodeProgramIcon());
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    static QSize trueSize() {
+        static const resources::IconSize size = resources::readIconSize(resources::appIconFile());
+        return {size.width, size.height};
+    }
+};
+
+}  // namespace
+
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 }  // namespace ui
