@@ -7,7 +7,6 @@
 #include <string>
 
 #include "byte_fields.h"
-#include "resources/app_icon.h"
 #include "resources/icon_file.h"
 
 using namespace testing_bytes;
@@ -84,11 +83,6 @@ TEST(GeneratedIcon, IsTheSameOnEveryRunAndSoIsItsImage) {
         EXPECT_EQ(readFile(icon), builtIcon()) << run << " run";
         EXPECT_EQ(readFile(image), Bytes(builtIcon().begin() + kImageOffset, builtIcon().end())) << run << " run";
     }
-}
-
-TEST(GeneratedIcon, IsTheFileThatTheProgramCarries) {
-    const auto embedded = resources::appIconFile();
-    EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), builtIcon().begin(), builtIcon().end()));
 }
 
 TEST(GeneratedIcon, ShowsARedBlockAndLightGreenHeadersOnDarkRed) {

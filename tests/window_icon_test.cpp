@@ -1,17 +1,27 @@
 // The shown window carries the program's icon at its true size and with the
 // picture the build drew.
 
-#include "resources/app_icon.h"
+#include <QFile>
+
 #include "resources/icon_file.h"
 #include "tests/window_fixture.h"
+#include "ui/window_icon.h"
 
 namespace testing_ui {
 namespace {
 
 using WindowIcon = WindowTest;
 
+TEST(ProgramIconFile, IsTheFileThatTheBuildDrew) {
+    QFile built(QStringLiteral(APP_ICON_FILE));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ui::programIconFile(), built.readAll());
+}
+
 TEST_F(WindowIcon, IsTheProgramsPictureAtItsTrueSize) {
-    const resources::IconImage expected = resources::readIconFile(resources::appIconFile());
+    const QByteArray file = ui::programIconFile();
+    const resources::IconImage expected = resources::readIconFile(
+        {reinterpret_cast<const unsigned char*>(file.constData()), static_cast<std::size_t>(file.size())});
     const QIcon icon = widget.windowIcon();
     ASSERT_FALSE(icon.isNull());
     ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(456, 482)});

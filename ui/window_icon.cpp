@@ -6,23 +6,28 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "resources/app_icon.h"
+#include <QResource>
 #include "resources/icon_file.h"
 
 namespace ui {
 
 namespace {
 
+std::span<const unsigned char> bytesOf(const QByteArray& data) {
+    return {reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(data.size())};
+}
+
 // The picture at its true size, decoded from the program's icon file.
 QImage decodeProgramIcon() {
-    const resources::IconSize size = resources::readIconSize(resources::appIconFile());
+    const QByteArray file = programIconFile();
+    const resources::IconSize size = resources::readIconSize(bytesOf(file));
     QImage image(size.width, size.height, QImage::Format_ARGB32);
     // A 32-bit image's rows follow each other without padding.
     const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
     const std::span<std::uint32_t> pixels(reinterpret_cast<std::uint32_t*>(image.bits()), count);
     // An icon with no clear pixel needs no alpha, which spares the
     // windowing system's conversions of it.
-    if (resources::decodeIcon(resources::appIconFile(), pixels)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (resources::decodeIcon(bytesOf(file), pixels)) image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 
@@ -52,12 +57,14 @@ public:
 
 private:
     static QSize trueSize() {
-        static const resources::IconSize size = resources::readIconSize(resources::appIconFile());
+        static const resources::IconSize size = resources::readIconSize(bytesOf(programIconFile()));
         return {size.width, size.height};
     }
 };
 
 }  // namespace
+
+QByteArray programIconFile() { return QResource(QStringLiteral(":/app_icon.ico")).uncompressedData(); }
 
 QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
