@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/lacking_layout.h"
 #include "tests/window_fixture.h"
 #include "ui/hit_test.h"
 
@@ -155,18 +156,9 @@ TEST_F(DeliveryTest, RestingOnTheCornerCellShowsItsTooltipAndChangesNothing) {
 
 // A record whose column header 7 is missing: every move fails in
 // ClearHeaders, after it has cleared the headers of columns and rows 1 to 6.
-grid::Form1 formWithoutColumnHeader7() {
-    std::vector<resources::LayoutEntry> layout = resources::layoutTable();
-    std::erase_if(layout, [](const resources::LayoutEntry& entry) {
-        const auto* label = std::get_if<resources::LabelEntry>(&entry);
-        return label && label->name == "sf1" && label->Index == 7;
-    });
-    return resources::buildForm1(layout, resources::formValues());
-}
-
 class FailureTest : public WindowTest {
 protected:
-    FailureTest() : WindowTest(formWithoutColumnHeader7()) {}
+    FailureTest() : WindowTest(testing_layout::startFormLacking("sf1", 7)) {}
 };
 
 TEST_F(FailureTest, AFailingHandlerIsReportedAndTheWindowCarriesOn) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string_view>
-
 #include "grid/run_time_error.h"
 #include "grid_fixture.h"
+#include "lacking_layout.h"
 
 using namespace testing_grid;
 using grid::colour::buttonFace;
@@ -12,23 +10,10 @@ using grid::colour::green;
 using grid::colour::lightGreen;
 using grid::colour::yellow;
 
-namespace {
-
-// The stored layout with one array element taken out.
-Form1 formLacking(std::string_view array, std::int16_t index) {
-    std::vector<resources::LayoutEntry> layout = resources::layoutTable();
-    const auto removed = std::erase_if(layout, [&](const resources::LayoutEntry& entry) {
-        const auto* label = std::get_if<resources::LabelEntry>(&entry);
-        return label && label->name == array && label->Index == index;
-    });
-    EXPECT_EQ(removed, 1u);
-    return resources::buildForm1(layout, resources::formValues());
-}
-
-}  // namespace
+using testing_layout::startFormLacking;
 
 TEST(Failure, AMissingHeaderEndsTheMoveMidResetAndKeepsEarlierWrites) {
-    Form1 form = formLacking("sf1", 7);
+    Form1 form = startFormLacking("sf1", 7);
     WriteLog log;
     log.attach(form);
     EXPECT_THROW(move(form, 2, 2), grid::RunTimeError);
@@ -43,7 +28,7 @@ TEST(Failure, AMissingHeaderEndsTheMoveMidResetAndKeepsEarlierWrites) {
 }
 
 TEST(Failure, AMissingCellEndsTheMoveBeforeTheFrameMoves) {
-    Form1 form = formLacking("w3", 7);
+    Form1 form = startFormLacking("w3", 7);
     EXPECT_THROW(move(form, 3, 7), grid::RunTimeError);
     EXPECT_EQ(columnHeader(form, 7).BackColor, yellow);
     EXPECT_EQ(rowHeader(form, 3).BackColor, green);
@@ -54,7 +39,7 @@ TEST(Failure, AMissingCellEndsTheMoveBeforeTheFrameMoves) {
 }
 
 TEST(Failure, AMissingCellEndsTheClickInsideTheClearAndNothingIsUndone) {
-    Form1 form = formLacking("w5", 3);
+    Form1 form = startFormLacking("w5", 3);
     move(form, 1, 1);
     WriteLog log;
     log.attach(form);
