@@ -6,14 +6,10 @@
 #include <QSize>
 
 #include "resources/layout.h"
+#include "ui/geometry.h"
 
 namespace bench {
 
-inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
-
-inline QSize clientSize() {
-    const grid::FormValues& values = resources::formValues();
-    return {values.ClientWidth / kTwipsPerPixel, values.ClientHeight / kTwipsPerPixel};
-}
+inline QSize clientSize() { return ui::clientSize(resources::formValues()); }
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 // pixel ratio of 2 every element covers twice as many pixels each way.
 
 #include <QRect>
+#include <QSize>
 
 #include "grid/elements.h"
 
@@ -14,6 +15,11 @@ namespace ui {
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int pixels(grid::Twip twips) { return twips / kTwipsPerPixel; }
+
+// The client area's size as the window opens.
+constexpr QSize clientSize(const grid::FormValues& values) {
+    return {pixels(values.ClientWidth), pixels(values.ClientHeight)};
+}
 
 // The rectangle an element covers; nothing of the element is drawn outside it.
 QRect pixelRect(const grid::Label& label);

@@ -38,7 +38,7 @@ GridWidget::GridWidget(grid::Form1& form, QWidget* parent) : QWidget(parent), fo
 }
 
 QSize GridWidget::sizeHint() const {
-    return QSize(pixels(form_.values().ClientWidth), pixels(form_.values().ClientHeight));
+    return clientSize(form_.values());
 }
 
 bool GridWidget::event(QEvent* event) {
