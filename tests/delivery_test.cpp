@@ -52,7 +52,7 @@ TEST_F(DeliveryTest, AMoveRunsTheRowHandlerOfTheCellUnderThePointer) {
         ASSERT_TRUE(cell);
         moveTo(point);
         grid::Form1 expected = resources::startForm1();
-        moveOver(expected, cell->row, cell->column);
+        move(expected, cell->row, cell->column);
         EXPECT_TRUE(sameRecord(form, expected)) << cell->row << "," << cell->column;
     }
 }
@@ -60,8 +60,8 @@ TEST_F(DeliveryTest, AMoveRunsTheRowHandlerOfTheCellUnderThePointer) {
 TEST_F(DeliveryTest, AClickRunsTheRowHandlerOfTheClickedCell) {
     moveAndClick(4, 9);
     grid::Form1 expected = resources::startForm1();
-    moveOver(expected, 4, 9);
-    clickOn(expected, 4, 9);
+    move(expected, 4, 9);
+    click(expected, 4, 9);
     EXPECT_TRUE(sameRecord(form, expected));
     EXPECT_EQ(form.SelectedRow(), 4);
     EXPECT_EQ(form.SelectedColumn(), 9);
@@ -71,8 +71,8 @@ TEST_F(DeliveryTest, ADoubleClickLeavesTheStateOfOneClick) {
     moveTo(centreOf(3, 7));
     QTest::mouseDClick(window(), Qt::LeftButton, {}, centreOf(3, 7));
     grid::Form1 expected = resources::startForm1();
-    moveOver(expected, 3, 7);
-    clickOn(expected, 3, 7);
+    move(expected, 3, 7);
+    click(expected, 3, 7);
     EXPECT_TRUE(sameRecord(form, expected));
 }
 
@@ -81,8 +81,8 @@ TEST_F(DeliveryTest, PressAndReleaseOnDifferentCellsOrWithTheRightButtonClickNot
     // While the button is held, moves go to the cell under the pointer.
     QTest::mouseMove(window(), centreOf(5, 5));
     grid::Form1 expected = resources::startForm1();
-    moveOver(expected, 2, 2);
-    moveOver(expected, 5, 5);
+    move(expected, 2, 2);
+    move(expected, 5, 5);
     EXPECT_TRUE(sameRecord(form, expected));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, centreOf(5, 5));
     QTest::mouseClick(window(), Qt::RightButton, {}, centreOf(5, 5));
@@ -108,8 +108,8 @@ TEST_F(DeliveryTest, PlacesThatAreNoCellRunNothing) {
         {200, 600},
     };
     grid::Form1 expected = resources::startForm1();
-    moveOver(expected, 3, 7);
-    clickOn(expected, 3, 7);
+    move(expected, 3, 7);
+    click(expected, 3, 7);
     const QImage before = picture();
     for (const QPoint& place : places) {
         moveTo(place);

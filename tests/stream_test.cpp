@@ -181,8 +181,8 @@ protected:
     // A window that opens on the record as the model's two events leave it.
     QImage pictureOfModel(const Model& model) {
         grid::Form1 fresh = resources::startForm1();
-        if (model.lastMoved) moveOver(fresh, model.lastMoved->row, model.lastMoved->column);
-        if (model.lastClicked) clickOn(fresh, model.lastClicked->row, model.lastClicked->column);
+        if (model.lastMoved) move(fresh, model.lastMoved->row, model.lastMoved->column);
+        if (model.lastClicked) click(fresh, model.lastClicked->row, model.lastClicked->column);
         ui::GridWidget other(fresh);
         other.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&other));

@@ -17,6 +17,7 @@
 
 #include "grid/form1.h"
 #include "grid/handlers.h"
+#include "tests/grid_fixture.h"
 #include "resources/layout.h"
 #include "ui/grid_widget.h"
 
@@ -88,12 +89,8 @@ inline bool sameRecord(const grid::Form1& a, const grid::Form1& b) {
 }
 
 // The record as the handlers leave it, without a window.
-inline void moveOver(grid::Form1& form, int row, int column) {
-    grid::kRowBindings[static_cast<std::size_t>(row - 1)].MouseMove(form, static_cast<std::int16_t>(column), 0, 0, 0, 0);
-}
-inline void clickOn(grid::Form1& form, int row, int column) {
-    grid::kRowBindings[static_cast<std::size_t>(row - 1)].Click(form, static_cast<std::int16_t>(column));
-}
+using testing_grid::click;
+using testing_grid::move;
 
 class WindowTest : public ::testing::Test {
 protected:
