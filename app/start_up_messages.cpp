@@ -28,7 +28,7 @@ struct HeldMessage {
 enum class Mode { Passing, Holding, Dropping };
 
 // Qt calls the handler from whichever thread logs.
-std::mutex mutex;
+std::mutex stateMutex;
 Mode mode = Mode::Passing;
 QtMessageHandler usualHandler = nullptr;
 std::vector<HeldMessage> held;
@@ -61,7 +61,7 @@ void sayWhyStartFailed(const QString& fatal) {
 }
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    std::unique_lock lock(mutex);
+    std::unique_lock lock(stateMutex);
     if (mode == Mode::Passing) {
         // Logged on another thread while the usual handler was put back.
         lock.unlock();
@@ -79,14 +79,14 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 }  // namespace
 
 StartUpMessages::StartUpMessages() {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(stateMutex);
     mode = Mode::Holding;
     usualHandler = qInstallMessageHandler(&handle);
 }
 
 StartUpMessages::~StartUpMessages() {
     release();
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(stateMutex);
     if (mode == Mode::Dropping) qInstallMessageHandler(usualHandler);
     mode = Mode::Passing;
 }
@@ -94,7 +94,7 @@ StartUpMessages::~StartUpMessages() {
 void StartUpMessages::release() {
     std::vector<HeldMessage> out;
     {
-        const std::lock_guard lock(mutex);
+        const std::lock_guard lock(stateMutex);
         if (mode != Mode::Holding) return;
         qInstallMessageHandler(usualHandler);
         mode = Mode::Passing;
@@ -106,7 +106,7 @@ void StartUpMessages::release() {
 }
 
 void StartUpMessages::fail(const char* what) {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(stateMutex);
     if (mode == Mode::Dropping) return;
     if (mode == Mode::Passing) qInstallMessageHandler(&handle);
     mode = Mode::Dropping;

@@ -26,6 +26,7 @@ public:
     void release();
 
     // The program cannot go on after all: says `what` in one line, the first
-    // time only, and drops every message of Qt's from now on.
+    // time only, and drops every message of Qt's from now on (a fatal one
+    // still ends the program, with status 1).
     void fail(const char* what);
 };

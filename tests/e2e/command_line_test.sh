@@ -14,12 +14,11 @@ readonly ARGUMENTS=(-qwindowtitle Hello -qwindowgeometry 200x100+300+300 -platfo
 listening_ports() {  # pid
   local pid=$1 inodes port
   inodes=$(find "/proc/$pid/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
-  for port in $(awk -v inodes="$inodes" '
+  awk -v inodes="$inodes" '
       BEGIN { n = split(inodes, list, "\n"); for (i = 1; i <= n; i++) mine[list[i]] = 1 }
       FNR > 1 && $4 == "0A" && ($10 in mine) { sub(/.*:/, "", $2); print $2 }' \
-      "/proc/$pid/net/tcp" "/proc/$pid/net/tcp6"); do
-    echo $((16#$port))
-  done
+      "/proc/$pid/net/tcp" "/proc/$pid/net/tcp6" |
+    while read -r port; do echo $((16#$port)); done
 }
 
 check_own_window() {
@@ -33,6 +32,6 @@ e2e_start_x
 e2e_start_program "${ARGUMENTS[@]}"
 e2e_settle start check_own_window
 ports=$(listening_ports "$program_pid")
-[[ -z $ports ]] || e2e_fail "the program listens on TCP port(s) $(echo $ports)"
+[[ -z $ports ]] || e2e_fail "the program listens on TCP port(s) ${ports//$'\n'/ }"
 e2e_close_window
 echo "PASS: started with ${ARGUMENTS[*]}: its own window, no listening port, closed with status 0; captures in $out"

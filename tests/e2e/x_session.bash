@@ -121,6 +121,7 @@ e2e_free_display() {
 # Starts Xvfb on a free display, with a screen of DEPTH bits per pixel (24
 # unless given), and exports DISPLAY. Two tests that pick the same number at
 # once: the loser's server exits, and it tries the next one.
+# shellcheck disable=SC2120
 e2e_start_x() {  # [depth]
   local depth=${1:-24} n attempt i lock_pid
   n=$((100 + $$ % 300))
@@ -154,6 +155,7 @@ e2e_start_x() {  # [depth]
 # for its window by the title. The title is compared with what xdotool reads
 # of _NET_WM_NAME: its own search matches WM_NAME, whose encoding follows the
 # program's locale.
+# shellcheck disable=SC2120
 e2e_start_program() {  # [argument...]
   QT_QPA_PLATFORM=xcb "$program" "$@" </dev/null >"$out/program.log" 2>&1 &
   program_pid=$!
