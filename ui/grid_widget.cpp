@@ -59,9 +59,15 @@ void GridWidget::showToolTip(const QHelpEvent& help) {
     }
 }
 
+void GridWidget::setPaintReport(PaintReport report) {
+    paintReport_ = std::move(report);
+}
+
 void GridWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    drawForm(painter, form_, event->region());
+    const bool drawn = painter.isActive();
+    if (drawn) drawForm(painter, form_, event->region());
+    if (paintReport_) paintReport_(drawn);
 }
 
 // Moves go to the cell under the pointer, also while a button is held.

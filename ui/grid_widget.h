@@ -6,6 +6,7 @@
 
 #include <QHelpEvent>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "grid/form1.h"
@@ -24,6 +25,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // Called at the end of every paint event. `drawn` is false where the
+    // painter could not begin on the window's paint device: nothing has been
+    // drawn then.
+    using PaintReport = std::function<void(bool drawn)>;
+    void setPaintReport(PaintReport report);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +45,7 @@ private:
 
     grid::Form1& form_;
     RepaintTracker shown_;
+    PaintReport paintReport_;
     std::optional<CellAddress> pressed_;  // the cell under the last left press
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X server: the picture at start, after the
-# pointer moves over cell (3, 7) and after a click on it.
-#   pointer_and_click_test.sh PROGRAM OUTPUT_DIR
+# pointer moves over cell (3, 7) and after a click on it; then the window is
+# closed, and the program ends with status 0.
+#   pointer_and_click_test.sh PROGRAM OUTPUT_DIR CLOSE_WINDOW
 # The *_fill helpers print "x y", two arguments.
 # shellcheck disable=SC2046
 # shellcheck source=x_session.bash
@@ -93,4 +94,5 @@ e2e_point_at_cell 3 7
 e2e_settle moved check_moved_to_3_7
 e2e_click
 e2e_settle clicked check_clicked_3_7
-echo "PASS: start picture, move over (3, 7), click on (3, 7); captures in $out"
+e2e_close_window
+echo "PASS: start picture, move over (3, 7), click on (3, 7), closed with status 0; captures in $out"

@@ -3,8 +3,9 @@
 # showing the window, covering and uncovering it, and shrinking and
 # enlarging it bring back the same picture, and the elements stay where they
 # are. There is no window manager: the window's client area is the X window
-# itself, and minimising is unmapping it.
-#   window_life_test.sh PROGRAM OUTPUT_DIR
+# itself, and minimising is unmapping it. At the end the window is closed,
+# and the program ends with status 0.
+#   window_life_test.sh PROGRAM OUTPUT_DIR CLOSE_WINDOW
 # shellcheck source=x_session.bash
 source "$(dirname "$0")/x_session.bash"
 
@@ -96,4 +97,5 @@ cover_and_uncover
 shrink_and_enlarge
 # Once more after all of them, in case one left something that another hid.
 minimise_and_restore
-echo "PASS: unmap and map, cover and uncover, shrink and enlarge leave the picture as it was; captures in $out"
+e2e_close_window
+echo "PASS: unmap and map, cover and uncover, shrink and enlarge leave the picture as it was; closed with status 0; captures in $out"

@@ -1,7 +1,8 @@
 # Shared by the end-to-end tests: a private X server, the program in it, its
 # window, captures of that window and pixel checks on them. Sourced, not run.
 #
-# A test script calls  e2e_begin PROGRAM OUTPUT_DIR  first. The captures stay
+# A test script calls  e2e_begin PROGRAM OUTPUT_DIR [CLOSE_WINDOW]  first;
+# CLOSE_WINDOW is the helper that asks a window to close (close_window.cpp). The captures stay
 # in OUTPUT_DIR as PNG files (one per step, named after it) for a look when a
 # test fails; the program's and the X server's output go to *.log there.
 #
@@ -25,9 +26,11 @@ readonly WHITE='255 255 255'
 # How long one step may take before the test gives up on it.
 readonly WINDOW_WAIT_SECONDS=20
 readonly SETTLE_SECONDS=10
+readonly CLOSE_SECONDS=5
 
 program=''
 out=''
+close_window=''
 scratch=''
 xvfb_pid=''
 program_pid=''
@@ -49,6 +52,7 @@ e2e_fail() {
 e2e_begin() {
   program=$1
   out=$2
+  close_window=${3:-}
   mkdir -p "$out"
   rm -f "$out"/*.png "$out"/*.log
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
@@ -61,6 +65,7 @@ e2e_begin() {
     command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed; tools/setup installs it"
   done
   [[ -x $program ]] || e2e_fail "no program at $program"
+  [[ -z $close_window || -x $close_window ]] || e2e_fail "no close_window helper at $close_window"
 
   # A core dump of a crashing program would land in the current directory.
   ulimit -c 0
@@ -113,14 +118,16 @@ e2e_free_display() {
   return 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY. Two tests that pick the
-# same number at once: the loser's server exits, and it tries the next one.
-e2e_start_x() {
-  local n attempt i lock_pid
+# Starts Xvfb on a free display, with a screen of DEPTH bits per pixel (24
+# unless given), and exports DISPLAY. Two tests that pick the same number at
+# once: the loser's server exits, and it tries the next one.
+# shellcheck disable=SC2120
+e2e_start_x() {  # [depth]
+  local depth=${1:-24} n attempt i lock_pid
   n=$((100 + $$ % 300))
   for ((attempt = 0; attempt < 10; attempt++)); do
     n=$(e2e_free_display "$n") || e2e_fail "no free X display number"
-    Xvfb ":$n" -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -dpi 96 -nolisten tcp -noreset \
+    Xvfb ":$n" -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x${depth}" -dpi 96 -nolisten tcp -noreset \
       </dev/null >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for ((i = 0; i < 100; i++)); do
@@ -144,11 +151,13 @@ e2e_start_x() {
   e2e_fail "Xvfb did not start"
 }
 
-# Starts the program in the X server and waits for its window by the title.
-# The title is compared with what xdotool reads of _NET_WM_NAME: its own
-# search matches WM_NAME, whose encoding follows the program's locale.
-e2e_start_program() {
-  QT_QPA_PLATFORM=xcb "$program" </dev/null >"$out/program.log" 2>&1 &
+# Starts the program, with the given arguments, in the X server and waits
+# for its window by the title. The title is compared with what xdotool reads
+# of _NET_WM_NAME: its own search matches WM_NAME, whose encoding follows the
+# program's locale.
+# shellcheck disable=SC2120
+e2e_start_program() {  # [argument...]
+  QT_QPA_PLATFORM=xcb "$program" "$@" </dev/null >"$out/program.log" 2>&1 &
   program_pid=$!
   local deadline=$((SECONDS + WINDOW_WAIT_SECONDS)) candidate
   while [[ -z $window ]]; do
@@ -173,6 +182,23 @@ e2e_update_geometry() {
 
 e2e_program_alive() {
   kill -0 "$program_pid" 2>/dev/null || e2e_fail "the program has ended"
+}
+
+# Closes the window as a window manager's close button does, with a
+# WM_DELETE_WINDOW message, and checks that the program then ends by itself
+# within CLOSE_SECONDS, with status 0.
+e2e_close_window() {
+  [[ -n $close_window ]] || e2e_fail "the test was given no close_window helper"
+  e2e_program_alive
+  timeout 10 "$close_window" "$window" || e2e_fail "the window could not be asked to close"
+  local deadline=$((SECONDS + CLOSE_SECONDS)) status=0
+  while kill -0 "$program_pid" 2>/dev/null; do
+    ((SECONDS <= deadline)) || e2e_fail "the program still runs ${CLOSE_SECONDS} s after its window was asked to close"
+    sleep 0.1
+  done
+  wait "$program_pid" || status=$?
+  program_pid=''
+  ((status == 0)) || e2e_fail "after its window was closed the program ended with status $status"
 }
 
 # --- pointer --------------------------------------------------------------
