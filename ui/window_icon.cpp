@@ -1,12 +1,13 @@
 #include "ui/window_icon.h"
 
 #include <QIconEngine>
-#include <span>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-
 #include <QResource>
+#include <span>
+#include <utility>
+
 #include "resources/icon_file.h"
 
 namespace ui {
@@ -33,9 +34,14 @@ QImage decodeProgramIcon() {
 
 // Decodes the picture whenever the windowing system asks for it instead of
 // keeping a decoded copy for the life of the window: the system keeps its
-// own, and the file stays in the program anyway.
+// own, and the file stays in the program anyway. The true size is known only
+// from the file, and the system asks for it right before it asks for the
+// picture, so the first question about the size decodes the picture and
+// keeps it for the request that follows rather than unpacking the file twice.
 class ProgramIconEngine : public QIconEngine {
 public:
+    ProgramIconEngine() = default;
+
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         return trueSize().scaled(size, Qt::KeepAspectRatio).boundedTo(trueSize());
     }
@@ -43,23 +49,36 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {trueSize()}; }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        QImage image = decodeProgramIcon();
+        QImage image = takePicture();
         if (size != image.size()) image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        painter->drawImage(rect, decodeProgramIcon());
+        painter->drawImage(rect, takePicture());
     }
 
-    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QIconEngine* clone() const override { return new ProgramIconEngine(trueSize_); }
     QString key() const override { return QStringLiteral("ProgramIconEngine"); }
 
 private:
-    static QSize trueSize() {
-        static const resources::IconSize size = resources::readIconSize(bytesOf(programIconFile()));
-        return {size.width, size.height};
+    explicit ProgramIconEngine(QSize trueSize) : trueSize_(trueSize) {}
+
+    QSize trueSize() {
+        if (!trueSize_.isValid()) {
+            waitingPicture_ = decodeProgramIcon();
+            trueSize_ = waitingPicture_.size();
+        }
+        return trueSize_;
     }
+
+    QImage takePicture() {
+        if (waitingPicture_.isNull()) return decodeProgramIcon();
+        return std::exchange(waitingPicture_, QImage());
+    }
+
+    QSize trueSize_;         // invalid until first asked for
+    QImage waitingPicture_;  // decoded for the size, until the picture is asked for
 };
 
 }  // namespace
