@@ -6,8 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <utility>
 
 #include "grid/handlers.h"
@@ -103,8 +103,8 @@ void GridWidget::runHandler(const char* family, CellAddress cell, Call call) {
     try {
         call();
     } catch (const std::exception& failure) {
-        std::cerr << QCoreApplication::applicationName().toStdString() << ": " << family << " of row " << cell.row
-                  << ", Index " << cell.column << " failed: " << failure.what() << std::endl;
+        std::fprintf(stderr, "%s: %s of row %d, Index %d failed: %s\n",
+                     qPrintable(QCoreApplication::applicationName()), family, cell.row, cell.column, failure.what());
     }
     update(shown_.takeChanges(form_));
 }
