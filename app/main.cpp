@@ -1,35 +1,6 @@
-// The program's entry: builds the record from the stored layout, shows the
-// window and returns the status of the event loop: 0 once the window has
-// been closed, 1 if the window cannot be drawn on its screen.
+// The program's entry: shows the window and returns the status of its run,
+// 0 once the window has been closed.
 
-#include <QApplication>
-#include <QCoreApplication>
+#include "app/program.h"
 
-#include "app/start_up_messages.h"
-#include "resources/layout.h"
-#include "ui/grid_widget.h"
-
-int main(int argc, char* argv[]) {
-    StartUpMessages startUp;
-
-    // The program takes no command line, and Qt would read options such as
-    // -platform or -qwindowtitle from it: Qt is given the program's name
-    // alone. It keeps the count and the vector for the application's life.
-    char fallbackName[] = "multiplication_grid";
-    char* qtArguments[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
-    int qtArgumentCount = 1;
-    QApplication application(qtArgumentCount, qtArguments);
-
-    grid::Form1 form = resources::startForm1();
-    ui::GridWidget window(form);
-    window.setPaintReport([&startUp](bool drawn) {
-        if (drawn) {
-            startUp.release();
-            return;
-        }
-        startUp.fail("cannot draw its window on this screen");
-        QCoreApplication::exit(1);
-    });
-    window.show();
-    return application.exec();
-}
+int main(int argc, char* argv[]) { return app::runProgram(argc, argv); }

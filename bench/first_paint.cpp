@@ -1,6 +1,5 @@
 #include "bench/first_paint.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <chrono>
@@ -14,19 +13,21 @@ namespace {
 // system clock rather than a monotonic one.
 using Clock = std::chrono::system_clock;
 
+const Clock::time_point loaded = Clock::now();
+
 constexpr std::chrono::seconds kPatience{10};
 
 Clock::time_point launchTime() {
     bool valid = false;
     const qint64 microseconds = qEnvironmentVariable("BENCH_LAUNCHED_AT_US").toLongLong(&valid);
-    return valid ? Clock::time_point(std::chrono::microseconds(microseconds)) : Clock::now();
+    return valid ? Clock::time_point(std::chrono::microseconds(microseconds)) : loaded;
 }
 
 // Watches every widget: a window whose children cover it fully may never
 // receive a paint event of its own.
 class FirstPaintWatcher : public QObject {
 public:
-    explicit FirstPaintWatcher(Clock::time_point launched) : launched_(launched) {}
+    FirstPaintWatcher(Clock::time_point launched, QObject* parent) : QObject(parent), launched_(launched) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painting_) {
@@ -51,18 +52,20 @@ private:
 
 }  // namespace
 
-int runToFirstPaint(int argc, char** argv, const WindowFactory& makeWindow) {
-    FirstPaintWatcher watcher(launchTime());
-    QApplication app(argc, argv);
-    app.installEventFilter(&watcher);
-    QTimer::singleShot(kPatience, &app, [] {
+void watchFirstPaint(QApplication& application) {
+    application.installEventFilter(new FirstPaintWatcher(launchTime(), &application));
+    QTimer::singleShot(kPatience, &application, [] {
         std::fprintf(stderr, "no first paint within %lld s\n", static_cast<long long>(kPatience.count()));
         QCoreApplication::exit(2);
     });
+}
 
+int runToFirstPaint(int argc, char** argv, const WindowFactory& makeWindow) {
+    QApplication application(argc, argv);
+    watchFirstPaint(application);
     const std::unique_ptr<QWidget> window = makeWindow();
     window->show();
-    return app.exec();
+    return application.exec();
 }
 
 }  // namespace bench
