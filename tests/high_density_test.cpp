@@ -1,8 +1,12 @@
-// At a device pixel ratio of 2 the window shows the 96-DPI picture doubled.
+// At a device pixel ratio of 2 the window shows the 96-DPI picture doubled,
+// and its icon is never enlarged past the picture's true size.
 // Run with QT_SCALE_FACTOR=2.
 
 #include <QPainter>
+#include <QPixmap>
+#include <string>
 
+#include "tests/icon_picture.h"
 #include "tests/window_fixture.h"
 #include "ui/draw_form.h"
 #include "ui/geometry.h"
@@ -79,6 +83,54 @@ TEST_F(HighDensityTest, ShowsThePictureOf96DotsPerInchDoubled) {
     for (int x = 2 * 296; x < 2 * 304; ++x) shownAcross += shown.pixelColor(x, 2 * 459) == yellow() ? 1 : 0;
     EXPECT_GE(singleAcross, 3);
     EXPECT_NEAR(shownAcross, 2 * singleAcross, 2);
+}
+
+using HighDensityIcon = WindowTest;
+
+// The windowing system asks for each of the icon's sizes without a device
+// pixel ratio, so at the application's: for twice as many pixels as the
+// size. It gets the picture as it is, one device pixel per logical pixel.
+TEST_F(HighDensityIcon, GivesTheWindowingSystemTheWholePictureAtItsTrueSize) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2) << "run with QT_SCALE_FACTOR=2";
+    const QImage picture = programPicture();
+    const QIcon icon = window()->icon();
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_EQ(sizes, QList<QSize>{picture.size()});
+    for (const QSize& size : sizes) {
+        const QPixmap pixmap = icon.pixmap(size);
+        expectSamePicture(pixmap.toImage(), picture, "icon for " + testing::PrintToString(size));
+        EXPECT_EQ(pixmap.devicePixelRatio(), 1) << testing::PrintToString(size);
+    }
+}
+
+// Requests in logical pixels, at a device pixel ratio of 2. A request that
+// the picture fits into only with fewer pixels than its own, in either
+// direction, gets it scaled down smoothly; any other gets it as it is.
+struct IconRequest {
+    QSize logical;
+    QSize devicePixels;  // of the pixmap that comes back
+};
+
+TEST_F(HighDensityIcon, ScalesThePictureDownButNeverUp) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2) << "run with QT_SCALE_FACTOR=2";
+    const IconRequest requests[] = {
+        {QSize(48, 48), QSize(90, 96)},       // a title bar's or a task bar's
+        {QSize(1000, 100), QSize(189, 200)},  // wide, but too short for the picture
+        {QSize(228, 241), QSize(456, 482)},   // just the picture's own pixels
+        {QSize(300, 1000), QSize(456, 482)},  // narrower than the picture, not in device pixels
+        {QSize(1000, 1000), QSize(456, 482)},
+    };
+    const QImage picture = programPicture();
+    const QIcon icon = window()->icon();
+    for (const IconRequest& request : requests) {
+        const QImage image = icon.pixmap(request.logical).toImage();
+        const std::string what = "request for " + testing::PrintToString(request.logical);
+        EXPECT_EQ(image.size(), request.devicePixels) << what;
+        const QImage expected = request.devicePixels == picture.size()
+                                    ? picture
+                                    : picture.scaled(request.logical * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        expectSamePicture(image, expected, what);
+    }
 }
 
 }  // namespace

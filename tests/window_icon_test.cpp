@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "resources/icon_file.h"
+#include "tests/icon_picture.h"
 #include "tests/window_fixture.h"
 #include "ui/window_icon.h"
 
@@ -19,20 +19,12 @@ TEST(ProgramIconFile, IsTheFileThatTheBuildDrew) {
 }
 
 // The icon's picture as the windowing system gets it, against the file's.
-void expectProgramsPicture(const QIcon& icon, const resources::IconImage& expected, const char* request) {
-    const QImage image = icon.pixmap(QSize(456, 482)).toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(image.size(), QSize(expected.width, expected.height)) << request;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << request << ": pixel " << x << "," << y;
-        }
-    }
+void expectProgramsPicture(const QIcon& icon, const QImage& expected, const char* request) {
+    expectSamePicture(icon.pixmap(QSize(456, 482)).toImage(), expected, request);
 }
 
 TEST_F(WindowIcon, IsTheProgramsPictureAtItsTrueSize) {
-    const QByteArray file = ui::programIconFile();
-    const resources::IconImage expected = resources::readIconFile(
-        {reinterpret_cast<const unsigned char*>(file.constData()), static_cast<std::size_t>(file.size())});
+    const QImage expected = programPicture();
     const QIcon icon = widget.windowIcon();
     ASSERT_FALSE(icon.isNull());
     ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(456, 482)});

@@ -32,6 +32,13 @@ QImage decodeProgramIcon() {
     return image;
 }
 
+// Whether fitting the picture into `request`, keeping its aspect ratio,
+// takes fewer pixels than its own in either direction.
+bool fitsOnlyScaledDown(QSize picture, QSize request) {
+    const QSize fitted = picture.scaled(request, Qt::KeepAspectRatio);
+    return fitted.width() < picture.width() || fitted.height() < picture.height();
+}
+
 // Decodes the picture whenever the windowing system asks for it instead of
 // keeping a decoded copy for the life of the window: the system keeps its
 // own, and the file stays in the program anyway. The true size is known only
@@ -48,9 +55,16 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {trueSize()}; }
 
+    // Scales the picture down, never up: enlarged it would show nothing more
+    // and only weigh more. At a device pixel ratio of 2 QIcon asks here for
+    // twice the size that its caller wants; given the picture at its true
+    // size instead, it gives the pixmap the ratio that this size makes: 1 for
+    // the window's icon, which the windowing system asks for at that size.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         QImage image = takePicture();
-        if (size != image.size()) image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (fitsOnlyScaledDown(image.size(), size)) {
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
         return QPixmap::fromImage(std::move(image));
     }
 

@@ -61,7 +61,7 @@ e2e_begin() {
   trap 'exit 143' TERM
 
   local tool
-  for tool in Xvfb xdotool xwd convert identify xclock timeout od cmp awk; do
+  for tool in Xvfb xdotool xwd xprop convert identify xclock timeout od cmp awk; do
     command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed; tools/setup installs it"
   done
   [[ -x $program ]] || e2e_fail "no program at $program"
