@@ -36,8 +36,6 @@ bool fromPlatformPlugin(const QtMessage& message) {
     return !fromLoader(message) && message.category.starts_with(kPlatformCategories);
 }
 
-bool isWarning(const QtMessage& message) { return message.type == QtWarningMsg || message.type == QtCriticalMsg; }
-
 Cause findCause(std::span<const QtMessage> said, const std::optional<QString>& fatal) {
     // Walking back from the failure: the loader's last word, if it spoke
     // after the nearest warning of anyone else, and that warning.
@@ -46,7 +44,7 @@ Cause findCause(std::span<const QtMessage> said, const std::optional<QString>& f
     for (auto message = said.rbegin(); message != said.rend() && nearest == nullptr; ++message) {
         if (fromLoader(*message)) {
             if (verdict == nullptr && message->type != QtDebugMsg) verdict = &*message;
-        } else if (isWarning(*message)) {
+        } else if (isWarning(message->type)) {
             nearest = &*message;
         }
     }

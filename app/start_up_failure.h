@@ -19,6 +19,10 @@ struct QtMessage {
     QString text;
 };
 
+// A warning or a critical message: what Qt can make fatal, and what can
+// name a cause.
+inline bool isWarning(QtMsgType type) { return type == QtWarningMsg || type == QtCriticalMsg; }
+
 // The line that says why the start failed, without the program's name: a
 // lead-in that names what failed as far as Qt's messages tell, then Qt's own
 // words for the cause in parentheses. `said` holds what Qt said before it

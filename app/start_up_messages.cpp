@@ -54,8 +54,6 @@ std::vector<app::QtMessage> recent;
 
 bool telling() { return mode == Mode::Holding || mode == Mode::Watching; }
 
-bool isWarning(QtMsgType type) { return type == QtWarningMsg || type == QtCriticalMsg; }
-
 std::string startFailedLine(const std::optional<QString>& fatal) {
     return std::string(kProgramName) + ": " + app::whyStartFailed(recent, fatal) + "\n";
 }
@@ -177,7 +175,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
     }
     app::QtMessage message{type, context.category != nullptr ? context.category : "", text};
     remember(message);
-    if (catchingAbort && isWarning(type)) abortLine.arm(startFailedLine(std::nullopt));
+    if (catchingAbort && app::isWarning(type)) abortLine.arm(startFailedLine(std::nullopt));
     if (mode == Mode::Holding) {
         hold(std::move(message));
         return;
